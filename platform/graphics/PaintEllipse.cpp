@@ -1,0 +1,117 @@
+#include "PaintEllipse.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "PenReach.h"
+
+namespace {
+
+// The outline of an ellipse is at most this many device pixels thick, which bounds the rows
+// looked at around each row painted; no pen the game uses comes near it.
+constexpr std::int64_t MaxThickness = 4096;
+
+// The digital ellipse inscribed in a box of width × height device pixels holds the pixels whose
+// centres lie inside or on it: pixel (i, j) when (2i + 1 − W)²·H² + (2j + 1 − H)²·W² ≤ W²·H².
+// Each of its rows is one run, symmetric about the middle.
+class TDigitalEllipse {
+public:
+  TDigitalEllipse(std::int64_t width, std::int64_t height)
+      : Width(width), W(static_cast<double>(width)), H(static_cast<double>(height)), InverseH(1.0 / H) {}
+
+  // The number of pixels left of the run on the row given; the run is empty when twice that
+  // reaches the width. In double the test is exact for boxes up to 2^13 pixels a side, and
+  // merely close beyond.
+  std::int64_t RowInset(std::int64_t row) const {
+    const double dy = 2.0 * static_cast<double>(row) + 1.0 - H;
+    const double limit = W * W * (H * H - dy * dy);
+    // The largest a = |2i + 1 − W| on the row, that is with a²·H² ≤ limit: estimated, then
+    // settled by the test itself.
+    const auto fits = [&](std::int64_t a) {
+      const auto d = static_cast<double>(a);
+      return d * d * H * H <= limit;
+    };
+    auto a = static_cast<std::int64_t>(std::sqrt(limit) * InverseH);
+    while (fits(a + 1)) ++a;
+    while (a > 0 && !fits(a)) --a;
+    return (Width - a) / 2;
+  }
+
+private:
+  std::int64_t Width;
+  double W, H, InverseH;
+};
+
+// How far a disc of the radius given reaches across at each row offset 0..radius.
+void DiscHalfWidths(std::int64_t radius, std::vector<std::int64_t>& halfWidths) {
+  halfWidths.resize(static_cast<std::size_t>(radius) + 1);
+  for (std::int64_t d = 0; d <= radius; ++d) {
+    auto x = static_cast<std::int64_t>(std::sqrt(static_cast<double>(radius * radius - d * d)));
+    while (x * x > radius * radius - d * d) --x;
+    halfWidths[static_cast<std::size_t>(d)] = x;
+  }
+}
+
+// Kept from shape to shape, so that drawing an ellipse allocates nothing once warmed up.
+thread_local std::vector<std::int64_t> Insets;
+thread_local std::vector<std::int64_t> HalfWidths;
+
+}  // namespace
+
+void PaintEllipse(TDeviceTarget& target, const TDeviceScale& scale, const TLogicalBox& box,
+                  const TPen& pen, TColor fill) {
+  if (box.Empty()) return;
+  const TPenReach reach = PenReach(pen.Width);
+  const auto left = scale.Edge(box.X1 - reach.Before);
+  const auto top = scale.Edge(box.Y1 - reach.Before);
+  const auto width = scale.Edge(box.X2 + reach.After) - left;
+  const auto height = scale.Edge(box.Y2 + reach.After) - top;
+  if (width <= 0 || height <= 0) return;
+
+  // The outline is every pixel of the ellipse within the pen's width (in device pixels) of a
+  // pixel outside it. At half the box's smaller side the whole ellipse is outline already.
+  const std::int64_t penThickness = std::max<std::int64_t>(1, scale.Edge(reach.Width()));
+  const std::int64_t thickness =
+      std::min({penThickness, (std::min(width, height) + 1) / 2, MaxThickness});
+
+  // Rows on the image are painted; those `thickness` either side decide their outline.
+  const auto firstRow = std::max<std::int64_t>(0, -top);
+  const auto endRow = std::min(height, target.Height() - top);
+  if (firstRow >= endRow) return;
+  const TDigitalEllipse ellipse(width, height);
+  const auto insetsFrom = firstRow - thickness;
+  std::vector<std::int64_t>& insets = Insets;
+  insets.resize(static_cast<std::size_t>(endRow - firstRow + 2 * thickness));
+  for (std::size_t n = 0; n < insets.size(); ++n) {
+    const auto row = insetsFrom + static_cast<std::int64_t>(n);
+    const auto mirrored = height - 1 - row;  // as far from the bottom as `row` is from the top
+    if (row < 0 || row >= height)
+      insets[n] = width;
+    else if (mirrored < row && mirrored >= insetsFrom)
+      insets[n] = insets[static_cast<std::size_t>(mirrored - insetsFrom)];
+    else
+      insets[n] = ellipse.RowInset(row);
+  }
+  const auto insetAt = [&](std::int64_t row) { return insets[static_cast<std::size_t>(row - insetsFrom)]; };
+  std::vector<std::int64_t>& halfWidths = HalfWidths;
+  DiscHalfWidths(thickness, halfWidths);
+
+  for (auto row = firstRow; row < endRow; ++row) {
+    const auto inset = insetAt(row);
+    if (2 * inset >= width) continue;
+    auto innerInset = inset + thickness;
+    for (std::int64_t d = 1; d <= thickness; ++d) {
+      const auto across = halfWidths[static_cast<std::size_t>(d)];
+      innerInset = std::max({innerInset, insetAt(row - d) + across, insetAt(row + d) + across});
+    }
+    const auto y = top + row;
+    if (2 * innerInset >= width) {
+      target.FillRow(y, left + inset, left + width - inset, pen.Color);
+      continue;
+    }
+    target.FillRow(y, left + inset, left + innerInset, pen.Color);
+    target.FillRow(y, left + innerInset, left + width - innerInset, fill);
+    target.FillRow(y, left + width - innerInset, left + width - inset, pen.Color);
+  }
+}

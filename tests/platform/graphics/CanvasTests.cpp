@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "CanvasImage.h"
+#include "CanvasPicture.h"
+
+namespace {
+
+TEST(Canvas, StartsWhiteWithAThinBlackPenAndAWhiteBrush) {
+  const TCanvas canvas(7, 5);
+  EXPECT_EQ(canvas.Width(), 7);
+  EXPECT_EQ(canvas.Height(), 5);
+  EXPECT_EQ(canvas.DevicePixelRatio(), 1.0);
+  EXPECT_EQ(canvas.Pen.Color, clBlack);
+  EXPECT_EQ(canvas.Pen.Width, 1);
+  EXPECT_EQ(canvas.Brush.Color, clWhite);
+  EXPECT_EQ(Picture(canvas, 0, 0, 7, 5), "\n.......\n.......\n.......\n.......\n.......\n");
+  EXPECT_EQ(CanvasImage(canvas).size(), QSize(7, 5));
+}
+
+TEST(Canvas, EveryRectangleEllipseAndLineToAsksForARepaintAndMoveToDoesNot) {
+  TCanvas canvas(10, 10);
+  int repaints = 0;
+  canvas.OnChange = [&] { ++repaints; };
+  canvas.MoveTo(1, 1);
+  EXPECT_EQ(repaints, 0);
+  canvas.LineTo(5, 5);
+  canvas.Rectangle(1, 1, 4, 4);
+  canvas.Ellipse(2, 2, 8, 8);
+  EXPECT_EQ(repaints, 3);
+  // Also when nothing is painted: an empty box, a zero-length line, a shape off the surface.
+  canvas.Rectangle(3, 3, 3, 9);
+  canvas.LineTo(5, 5);
+  canvas.Ellipse(50, 50, 60, 60);
+  EXPECT_EQ(repaints, 6);
+}
+
+TEST(Canvas, DrawsWithoutAnyoneToTellAboutIt) {
+  TCanvas canvas(4, 4);
+  canvas.Rectangle(0, 0, 4, 4);
+  EXPECT_EQ(canvas.Pixel(0, 0), clBlack);
+}
+
+TEST(Canvas, ReadsThePenAtEveryCall) {
+  TCanvas canvas(6, 3);
+  canvas.MoveTo(0, 0);
+  canvas.LineTo(3, 0);
+  canvas.Pen.Color = clRed;
+  canvas.LineTo(6, 0);
+  canvas.Pen.Color = clBlack;
+  canvas.MoveTo(0, 2);
+  canvas.LineTo(6, 2);
+  EXPECT_EQ(Picture(canvas, 0, 0, 6, 3), "\n###rrr\n......\n######\n");
+}
+
+TEST(Canvas, RatiosAScreenCannotMeanDrawAtOne) {
+  for (const double ratio : {0.0, -2.0, std::nan(""), std::numeric_limits<double>::infinity()}) {
+    const TCanvas canvas(6, 4, ratio);
+    EXPECT_EQ(canvas.DevicePixelRatio(), 1.0) << ratio;
+    EXPECT_EQ(CanvasImage(canvas).size(), QSize(6, 4)) << ratio;
+  }
+}
+
+TEST(Canvas, ANegativeSizeIsAnEmptySurfaceThatStillTakesDrawing) {
+  TCanvas canvas(-5, -1);
+  EXPECT_EQ(canvas.Width(), 0);
+  EXPECT_EQ(canvas.Height(), 0);
+  canvas.Rectangle(-10, -10, 10, 10);
+  canvas.Ellipse(-10, -10, 10, 10);
+  canvas.MoveTo(-10, -10);
+  canvas.LineTo(10, 10);
+}
+
+// Coordinates at the ends of the 32-bit range: painted where they cross the surface, and
+// nowhere else, without overflow.
+TEST(Canvas, ShapesOfExtremeCoordinatesPaintOnlyWhereTheyCrossTheSurface) {
+  constexpr auto lowest = std::numeric_limits<std::int32_t>::min();
+  constexpr auto highest = std::numeric_limits<std::int32_t>::max();
+  for (const double ratio : {1.0, 2.0}) {
+    SCOPED_TRACE(ratio);
+    TCanvas canvas(5, 4, ratio);
+    canvas.Brush.Color = clRed;
+    canvas.Rectangle(lowest, lowest, highest, highest);
+    EXPECT_EQ(Picture(canvas, 0, 0, 5, 4), "\nrrrrr\nrrrrr\nrrrrr\nrrrrr\n");
+
+    TCanvas ellipse(5, 4, ratio);
+    ellipse.Brush.Color = clRed;
+    ellipse.Ellipse(-1'000'000'000, -1'000'000'000, 1'000'000'000, 1'000'000'000);
+    EXPECT_EQ(Picture(ellipse, 0, 0, 5, 4), "\nrrrrr\nrrrrr\nrrrrr\nrrrrr\n");
+
+    TCanvas lines(5, 4, ratio);
+    lines.MoveTo(lowest, 1);
+    lines.LineTo(highest, 1);
+    lines.Pen.Width = 1'000'000;
+    lines.MoveTo(lowest, lowest);
+    lines.LineTo(lowest + 1, lowest);
+    lines.Pen.Width = 3;
+    lines.MoveTo(highest, highest);
+    lines.LineTo(highest, lowest);
+    lines.Ellipse(highest - 5, lowest, highest, lowest + 5);
+    EXPECT_EQ(Picture(lines, 0, 0, 5, 4), "\n.....\n#####\n.....\n.....\n");
+  }
+}
+
+}  // namespace

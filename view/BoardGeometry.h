@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+
+// Where the two boards lie on the drawing surface, in its pixels (origin top-left, y down).
+// The window fixes the margins and BoardSize once, at activation; every drawing pass sets
+// CellSize from BoardSize and the grid in play.
+struct TBoardGeometry {
+  std::int32_t BoardSize = 0;  // the side of each board's frame
+  std::int32_t CellSize = 0;   // the side of one cell
+  std::int32_t MarginX = 0;    // left of the left board, and between the boards
+  std::int32_t MarginY = 0;    // above both boards
+};
+
+// The side of each board when two boards and three margins share the client width.
+std::int32_t BoardSizeFor(std::int32_t clientWidth, std::int32_t marginX);
+
+// A board's frame as (Left, Top) to (Right, Bottom). 64-bit, so that no geometry overflows.
+struct TBoardFrame {
+  std::int64_t Left = 0;
+  std::int64_t Top = 0;
+  std::int64_t Right = 0;
+  std::int64_t Bottom = 0;
+};
+
+// The player's fleet.
+TBoardFrame LeftBoardFrame(const TBoardGeometry& geometry);
+
+// The computer's fleet, MarginX to the right of the left board.
+TBoardFrame RightBoardFrame(const TBoardGeometry& geometry);

@@ -1,0 +1,60 @@
+#include "Application.h"
+
+#include <QApplication>
+#include <QIcon>
+
+TApplication* Application = nullptr;
+
+namespace {
+
+// Qt keeps referring to the argument count and vector it was made with, for as long as it lives.
+int QtArgc = 1;
+char FallbackName[] = "program";
+char* QtArgv[] = {FallbackName, nullptr};
+
+}  // namespace
+
+TApplication::TApplication(int argc, char** argv) {
+  if (argc > 0 && argv != nullptr && argv[0] != nullptr) QtArgv[0] = argv[0];
+  QtArgc = 1;
+  Qt = std::make_unique<QApplication>(QtArgc, QtArgv);
+  // Only the main form's closing ends Run; a hidden about box or a message box has no say.
+  QApplication::setQuitOnLastWindowClosed(false);
+  Application = this;
+}
+
+TApplication::~TApplication() { Application = nullptr; }
+
+// Everything is ready once the object exists; start-up calls this all the same.
+void TApplication::Initialize() {}
+
+// Kept for the message boxes only: Qt's application display name would be appended to every
+// window's title.
+void TApplication::SetTitle(const std::string& title) { TitleText = title; }
+
+const std::string& TApplication::Title() const { return TitleText; }
+
+void TApplication::SetIcon(const std::string& resourcePath) {
+  IconPath = resourcePath;
+  QApplication::setWindowIcon(QIcon(QString::fromStdString(resourcePath)));
+}
+
+const std::string& TApplication::IconResource() const { return IconPath; }
+
+// The application name stays the program's file name, which the desktop entry gives as the
+// window class.
+void TApplication::SetDesktopIdentity(const std::string& applicationId, const std::string& version) {
+  QGuiApplication::setDesktopFileName(QString::fromStdString(applicationId));
+  QCoreApplication::setApplicationVersion(QString::fromStdString(version));
+}
+
+TForm* TApplication::MainForm() const { return Forms.empty() ? nullptr : Forms.front().get(); }
+
+int TApplication::Run() {
+  TForm* mainForm = MainForm();
+  if (mainForm == nullptr) return 0;
+  mainForm->Show();
+  return QApplication::exec();
+}
+
+void TApplication::Adopt(std::unique_ptr<TForm> form) { Forms.push_back(std::move(form)); }

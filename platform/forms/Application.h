@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Form.h"
+
+class QApplication;
+
+// The application object: owns the Qt application and every form it creates, and runs the
+// event loop. One exists per process; Application points at it while it lives.
+class TApplication {
+public:
+  // The program takes no command line: only the program name reaches Qt.
+  TApplication(int argc, char** argv);
+  ~TApplication();
+  TApplication(const TApplication&) = delete;
+  TApplication& operator=(const TApplication&) = delete;
+
+  void Initialize();
+
+  // The title labels the taskbar button and every message box.
+  void SetTitle(const std::string& title);
+  const std::string& Title() const;
+
+  // The icon shown by every window's title bar and the taskbar, from a Qt resource path.
+  void SetIcon(const std::string& resourcePath);
+  const std::string& IconResource() const;
+
+  // How the desktop knows the program: the id of its desktop entry (so that Wayland and the
+  // taskbar find its icon) and its version.
+  void SetDesktopIdentity(const std::string& applicationId, const std::string& version);
+
+  // The first form created becomes the main form; closing it ends Run.
+  template <class TFormClass>
+  void CreateForm(TFormClass*& reference) {
+    auto form = std::make_unique<TFormClass>();
+    reference = form.get();
+    Adopt(std::move(form));
+  }
+
+  TForm* MainForm() const;
+
+  // Shows the main form and runs the event loop until it closes; returns the exit code.
+  int Run();
+
+private:
+  void Adopt(std::unique_ptr<TForm> form);
+
+  std::string TitleText;
+  std::string IconPath;
+  std::unique_ptr<QApplication> Qt;
+  std::vector<std::unique_ptr<TForm>> Forms;
+};
+
+extern TApplication* Application;

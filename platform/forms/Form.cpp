@@ -1,0 +1,91 @@
+#include "Form.h"
+
+#include <QColor>
+#include <QPalette>
+
+#include "FontMatch.h"
+#include "FormWindow.h"
+#include "MainMenuImpl.h"
+
+struct TForm::TImpl {
+  explicit TImpl(TForm& owner) : Window(owner) {}
+
+  void ApplyFrame();
+
+  TFormWindow Window;
+  TFormBorderStyle BorderStyle = bsSizeable;
+  TBorderIcons BorderIcons = biSystemMenu | biMinimize | biMaximize;
+};
+
+// The window manager reads the buttons from these hints; a dialog frame has neither a
+// minimize nor a maximize button, whatever the icons say.
+void TForm::TImpl::ApplyFrame() {
+  Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  flags |= BorderStyle == bsDialog ? Qt::Dialog : Qt::Window;
+  if ((BorderIcons & biSystemMenu) != 0) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (BorderStyle == bsSizeable && (BorderIcons & biMinimize) != 0) flags |= Qt::WindowMinimizeButtonHint;
+  if (BorderStyle == bsSizeable && (BorderIcons & biMaximize) != 0) flags |= Qt::WindowMaximizeButtonHint;
+  Window.setWindowFlags(flags);
+  Window.SetFixedFrame(BorderStyle == bsDialog);
+}
+
+TForm::TForm() : Impl(std::make_unique<TImpl>(*this)) { Impl->ApplyFrame(); }
+
+TForm::~TForm() = default;
+
+void TForm::SetCaption(const std::string& caption) { Impl->Window.setWindowTitle(QString::fromStdString(caption)); }
+
+std::string TForm::Caption() const { return Impl->Window.windowTitle().toStdString(); }
+
+void TForm::SetClientSize(std::int32_t width, std::int32_t height) { Impl->Window.SetClientSize({width, height}); }
+
+std::int32_t TForm::ClientWidth() const { return Impl->Window.Client().width(); }
+
+std::int32_t TForm::ClientHeight() const { return Impl->Window.Client().height(); }
+
+void TForm::SetPosition(TPosition position) { Impl->Window.SetCentredOnFirstShow(position == poScreenCenter); }
+
+void TForm::SetBorderStyle(TFormBorderStyle style) {
+  Impl->BorderStyle = style;
+  Impl->ApplyFrame();
+}
+
+void TForm::SetBorderIcons(TBorderIcons icons) {
+  Impl->BorderIcons = icons;
+  Impl->ApplyFrame();
+}
+
+void TForm::SetColor(TColor color) {
+  TClientArea& client = Impl->Window.Client();
+  QPalette palette = client.palette();
+  palette.setColor(QPalette::Window, QColor(QRgb(color)));
+  client.setPalette(palette);
+  client.setAutoFillBackground(true);
+}
+
+// The menu bar keeps the desktop's menu font.
+void TForm::SetFont(const std::string& family, std::int32_t pixelHeight) {
+  Impl->Window.Client().setFont(MatchedFont(family, pixelHeight));
+}
+
+void TForm::SetMenu(TMainMenu& menu) { Impl->Window.SetMenuBar(*menu.Impl->Bar); }
+
+// A window shown already comes to the front; a new one is put there by the window manager.
+void TForm::Show() {
+  if (Impl->Window.isVisible())
+    Impl->Window.raise();
+  else
+    Impl->Window.show();
+}
+
+bool TForm::Visible() const { return Impl->Window.isVisible(); }
+
+void TForm::Close() { Impl->Window.close(); }
+
+TModalResult TForm::ShowModal() { return Impl->Window.RunModal(); }
+
+void TForm::SetModalResult(TModalResult result) { Impl->Window.SetModalResult(result); }
+
+QWidget* TForm::Handle() const { return &Impl->Window; }
+
+QWidget* TForm::ClientHandle() const { return &Impl->Window.Client(); }

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "Canvas.h"
+#include "Events.h"
+
+class QWidget;
+class TMainMenu;
+
+enum TPosition { poDesigned, poScreenCenter };
+
+enum TFormBorderStyle { bsSizeable, bsDialog };
+
+using TBorderIcons = std::uint32_t;
+constexpr TBorderIcons biSystemMenu = 1u << 0;
+constexpr TBorderIcons biMinimize = 1u << 1;
+constexpr TBorderIcons biMaximize = 1u << 2;
+
+// A top-level window. Its controls lie in its client area, below the menu bar if it has one.
+class TForm : public TObject {
+public:
+  TForm();
+  ~TForm() override;
+
+  void SetCaption(const std::string& caption);
+  std::string Caption() const;
+
+  // The size of the client area, menu bar excluded.
+  void SetClientSize(std::int32_t width, std::int32_t height);
+  std::int32_t ClientWidth() const;
+  std::int32_t ClientHeight() const;
+
+  // poScreenCenter centres the window on the screen the first time it is shown; later
+  // showings keep the place it had when last hidden.
+  void SetPosition(TPosition position);
+  // bsDialog gives a fixed-size frame with no minimize or maximize button and no icon.
+  void SetBorderStyle(TFormBorderStyle style);
+  void SetBorderIcons(TBorderIcons icons);
+  void SetColor(TColor color);
+  void SetFont(const std::string& family, std::int32_t pixelHeight);
+  void SetMenu(TMainMenu& menu);
+
+  // Runs whenever the window becomes the active window.
+  TNotifyEvent OnActivate;
+
+  void Show();
+  bool Visible() const;
+  // Hides the window; closing the main form ends the application's event loop.
+  void Close();
+  // Shows the window modally and returns once it is hidden, with the result that closed it
+  // (mrNone for the title-bar close box).
+  TModalResult ShowModal();
+  void SetModalResult(TModalResult result);
+
+  // The native window, for the platform's own controls and for tests.
+  QWidget* Handle() const;
+  // The widget that holds the controls: the client area.
+  QWidget* ClientHandle() const;
+
+private:
+  struct TImpl;
+  std::unique_ptr<TImpl> Impl;
+};

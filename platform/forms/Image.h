@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "Canvas.h"
+#include "Events.h"
+
+class QWidget;
+class TForm;
+
+enum TAlign { alNone, alClient };
+
+// A picture control: shows its canvas, or a picture loaded into it, unscaled from its top-left
+// corner, and reports the mouse in the canvas's pixels.
+class TImage : public TObject {
+public:
+  explicit TImage(TForm& owner);
+  ~TImage() override;
+
+  void SetAlign(TAlign align);
+  void SetBounds(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height);
+  void SetVisible(bool visible);
+  bool Visible() const;
+  void SetCursor(TCursor cursor);
+  TCursor Cursor() const;
+
+  // The drawing surface. Created white at the control's size (and the screen's pixel ratio)
+  // the first time it is asked for, and never resized afterwards. Every drawing call on it
+  // schedules a repaint of the control.
+  TCanvas& Canvas();
+
+  // Shows a picture from a Qt resource path at its own size in place of the canvas.
+  void LoadPicture(const std::string& resourcePath);
+
+  // Every press of any mouse button, the second press of a double click included.
+  TMouseEvent OnMouseDown;
+  // Every movement over the control, with or without a button held.
+  TMouseMoveEvent OnMouseMove;
+
+  QWidget* Handle() const;
+
+private:
+  struct TImpl;
+  std::unique_ptr<TImpl> Impl;
+};

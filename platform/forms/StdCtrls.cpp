@@ -1,0 +1,89 @@
+#include "StdCtrls.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QRect>
+
+#include "FontMatch.h"
+#include "Form.h"
+#include "Mnemonic.h"
+
+struct TLabel::TImpl {
+  explicit TImpl(QWidget& parent) : Widget(new QLabel(&parent)) {
+    Widget->setTextFormat(Qt::PlainText);
+    Widget->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Widget->show();
+  }
+
+  // The bounds grow to the text where a substitute font is wider than the one they were
+  // laid out for: a label shows all of its text.
+  void Fit() { Widget->setGeometry(Bounds.united(QRect(Bounds.topLeft(), Widget->sizeHint()))); }
+
+  // Null once the form has deleted the widget with itself.
+  QPointer<QLabel> Widget;
+  QRect Bounds;
+};
+
+TLabel::TLabel(TForm& owner) : Impl(std::make_unique<TImpl>(*owner.ClientHandle())) {}
+
+TLabel::~TLabel() { delete Impl->Widget; }
+
+void TLabel::SetBounds(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) {
+  Impl->Bounds = QRect(left, top, width, height);
+  Impl->Fit();
+}
+
+void TLabel::SetCaption(const std::string& caption) {
+  Impl->Widget->setText(QString::fromStdString(caption));
+  Impl->Fit();
+}
+
+std::string TLabel::Caption() const { return Impl->Widget->text().toStdString(); }
+
+// Qt's text is Unicode and falls back glyph by glyph, so the charset needs nothing more.
+void TLabel::SetFont(const std::string& family, std::int32_t pixelHeight, TFontCharset) {
+  Impl->Widget->setFont(MatchedFont(family, pixelHeight));
+  Impl->Fit();
+}
+
+QWidget* TLabel::Handle() const { return Impl->Widget; }
+
+struct TButton::TImpl {
+  TImpl(TButton& button, TForm& owner) : Owner(owner), Widget(new QPushButton(owner.ClientHandle())) {
+    Widget->show();
+    QObject::connect(Widget, &QPushButton::clicked, Widget, [this, &button] {
+      if (button.OnClick) button.OnClick(&button);
+      if (Result != mrNone) Owner.SetModalResult(Result);
+    });
+  }
+
+  TForm& Owner;
+  // Null once the form has deleted the widget with itself.
+  QPointer<QPushButton> Widget;
+  std::string Caption;
+  TModalResult Result = mrNone;
+};
+
+TButton::TButton(TForm& owner) : Impl(std::make_unique<TImpl>(*this, owner)) {}
+
+TButton::~TButton() { delete Impl->Widget; }
+
+void TButton::SetBounds(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) {
+  Impl->Widget->setGeometry(left, top, width, height);
+}
+
+void TButton::SetCaption(const std::string& caption) {
+  Impl->Caption = caption;
+  Impl->Widget->setText(WithoutMnemonic(caption));
+}
+
+std::string TButton::Caption() const { return Impl->Caption; }
+
+// Enter presses a default button that has the focus, and the form gives it the focus
+// whenever it is shown.
+void TButton::SetDefault(bool isDefault) { Impl->Widget->setDefault(isDefault); }
+
+void TButton::SetModalResult(TModalResult result) { Impl->Result = result; }
+
+QWidget* TButton::Handle() const { return Impl->Widget; }

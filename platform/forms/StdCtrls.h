@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "Canvas.h"
+#include "Events.h"
+
+class QWidget;
+class TForm;
+
+enum TFontCharset { DEFAULT_CHARSET, RUSSIAN_CHARSET };
+
+// A line of static text.
+class TLabel : public TObject {
+public:
+  explicit TLabel(TForm& owner);
+  ~TLabel() override;
+
+  void SetBounds(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height);
+  void SetCaption(const std::string& caption);
+  std::string Caption() const;
+  // The family is matched to an installed font of the same metrics where it is missing.
+  void SetFont(const std::string& family, std::int32_t pixelHeight, TFontCharset charset = DEFAULT_CHARSET);
+
+  QWidget* Handle() const;
+
+private:
+  struct TImpl;
+  std::unique_ptr<TImpl> Impl;
+};
+
+// A push button. With a modal result other than mrNone, a press closes its form with it.
+class TButton : public TObject {
+public:
+  explicit TButton(TForm& owner);
+  ~TButton() override;
+
+  void SetBounds(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height);
+  void SetCaption(const std::string& caption);
+  std::string Caption() const;
+  // The default button takes the keyboard focus when its form is shown, and Enter presses it.
+  void SetDefault(bool isDefault);
+  void SetModalResult(TModalResult result);
+
+  TNotifyEvent OnClick;
+
+  QWidget* Handle() const;
+
+private:
+  struct TImpl;
+  std::unique_ptr<TImpl> Impl;
+};

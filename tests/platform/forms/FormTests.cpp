@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <QMenuBar>
+#include <QScreen>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+#include "Form.h"
+#include "Menus.h"
+
+namespace {
+
+QMenuBar* MenuBarOf(const TForm& form) { return form.Handle()->findChild<QMenuBar*>(); }
+
+bool CentredOnScreen(const QWidget* window) {
+  const QPoint offset = window->geometry().center() - window->screen()->availableGeometry().center();
+  return offset.manhattanLength() <= 1;
+}
+
+TEST(FormClientSize, IsTheAreaBelowTheMenuBarShownOrNot) {
+  struct Case {
+    const char* Name;
+    bool Menu;
+    bool MenuFirst;
+    TFormBorderStyle Style;
+  };
+  const Case cases[] = {
+      {"menu set after the size", true, false, bsSizeable},
+      {"menu set before the size", true, true, bsSizeable},
+      {"no menu", false, false, bsSizeable},
+      {"dialog frame", false, false, bsDialog},
+  };
+  for (const Case& c : cases) {
+    TMainMenu menu;
+    TMenuItem game("Игра");
+    menu.Add(game);
+    TForm form;
+    if (c.Menu && c.MenuFirst) form.SetMenu(menu);
+    form.SetClientSize(563, 292);
+    form.SetBorderStyle(c.Style);
+    if (c.Menu && !c.MenuFirst) form.SetMenu(menu);
+    EXPECT_EQ(form.ClientWidth(), 563) << c.Name << ", before showing";
+    EXPECT_EQ(form.ClientHeight(), 292) << c.Name << ", before showing";
+
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Handle())) << c.Name;
+    const QMenuBar* bar = MenuBarOf(form);
+    const int barHeight = c.Menu ? bar->height() : 0;
+    if (c.Menu) {
+      EXPECT_GT(barHeight, 0) << c.Name;
+      EXPECT_EQ(bar->geometry(), QRect(0, 0, 563, barHeight)) << c.Name;
+      EXPECT_TRUE(bar->isVisible()) << c.Name;
+    }
+    EXPECT_EQ(form.ClientHandle()->geometry(), QRect(0, barHeight, 563, 292)) << c.Name;
+    EXPECT_EQ(form.Handle()->size(), QSize(563, 292 + barHeight)) << c.Name;
+    EXPECT_EQ(form.ClientWidth(), 563) << c.Name;
+    EXPECT_EQ(form.ClientHeight(), 292) << c.Name;
+
+    // The user drags the frame: a sizeable window gives the client all the new room, a
+    // dialog frame keeps its size.
+    form.Handle()->resize(700, 400);
+    const QSize expected = c.Style == bsSizeable ? QSize(700, 400 - barHeight) : QSize(563, 292);
+    EXPECT_EQ(form.ClientHandle()->size(), expected) << c.Name;
+  }
+}
+
+TEST(FormFrame, OffersTheTitleBarButtonsItIsGiven) {
+  struct Case {
+    const char* Name;
+    TFormBorderStyle Style;
+    TBorderIcons Icons;
+    Qt::WindowType Type;
+    bool Minimize;
+    bool Maximize;
+  };
+  const Case cases[] = {
+      {"main window", bsSizeable, biSystemMenu | biMinimize, Qt::Window, true, false},
+      {"sizeable with every button", bsSizeable, biSystemMenu | biMinimize | biMaximize, Qt::Window, true, true},
+      {"dialog", bsDialog, biSystemMenu | biMinimize | biMaximize, Qt::Dialog, false, false},
+  };
+  for (const Case& c : cases) {
+    TForm form;
+    form.SetBorderStyle(c.Style);
+    form.SetBorderIcons(c.Icons);
+    form.SetClientSize(300, 200);
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Handle())) << c.Name;
+    const Qt::WindowFlags flags = form.Handle()->windowHandle()->flags();
+    EXPECT_EQ(flags & Qt::WindowType_Mask, c.Type) << c.Name;
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint)) << c.Name;
+    EXPECT_EQ(flags.testFlag(Qt::WindowMinimizeButtonHint), c.Minimize) << c.Name;
+    EXPECT_EQ(flags.testFlag(Qt::WindowMaximizeButtonHint), c.Maximize) << c.Name;
+    const bool fixed = form.Handle()->minimumSize() == form.Handle()->maximumSize();
+    EXPECT_EQ(fixed, c.Style == bsDialog) << c.Name;
+  }
+}
+
+TEST(FormPosition, IsTheScreenCentreAtFirstAndThenWhereTheWindowWasLeft) {
+  TForm form;
+  form.SetClientSize(311, 224);
+  form.SetBorderStyle(bsDialog);
+  form.SetPosition(poScreenCenter);
+  form.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Handle()));
+  EXPECT_TRUE(CentredOnScreen(form.Handle())) << "at " << form.Handle()->x() << ", " << form.Handle()->y();
+
+  const QPoint moved = form.Handle()->pos() + QPoint(40, 30);
+  form.Handle()->move(moved);
+  form.Close();
+  EXPECT_FALSE(form.Visible());
+  form.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Handle()));
+  EXPECT_EQ(form.Handle()->pos(), moved);
+}
+
+// The game runs its activation steps once; here every activation must reach it.
+TEST(FormActivation, RunsTheHandlerEveryTimeTheWindowBecomesActive) {
+  TForm form;
+  int activations = 0;
+  form.OnActivate = [&](TObject* sender) {
+    EXPECT_EQ(sender, &form);
+    ++activations;
+  };
+  form.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.Handle()));
+  const int first = activations;
+  EXPECT_GE(first, 1);
+
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  EXPECT_EQ(activations, first);
+  form.Handle()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.Handle()));
+  EXPECT_EQ(activations, first + 1);
+}
+
+}  // namespace

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Application.h"
+#include "Dialogs.h"
+#include "Form.h"
+#include "Image.h"
+#include "UserSteps.h"
+
+namespace {
+
+const std::string PlaceShips = "Расставьте Ваши корабли на левой доске.";
+
+TEST(ShowMessage, TheRealBoxIsCentredCaptionedAndClosesEveryWay) {
+  // A main window off the centre and active, as the game's is when a message comes up.
+  TForm mainForm;
+  mainForm.SetClientSize(300, 200);
+  TImage image(mainForm);
+  image.SetAlign(alClient);
+  int presses = 0;
+  image.OnMouseDown = [&](TObject*, TMouseButton, TShiftState, std::int32_t, std::int32_t) { ++presses; };
+  mainForm.Handle()->move(0, 0);
+  mainForm.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(mainForm.Handle()));
+
+  struct Way {
+    const char* Name;
+    std::function<void(QMessageBox*)> Close;
+  };
+  const Way ways[] = {
+      {"Enter", [](QMessageBox* box) { PressKey(box, Qt::Key_Return); }},
+      {"Esc", [](QMessageBox* box) { PressKey(box, Qt::Key_Escape); }},
+      {"OK clicked", [](QMessageBox* box) { QTest::mouseClick(box->buttons().front(), Qt::LeftButton); }},
+      {"the close box", [](QMessageBox* box) { box->close(); }},
+  };
+  for (const Way& way : ways) {
+    bool shown = false;
+    const auto steps = WhenModalIsShown([&](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      if (box == nullptr) {
+        ADD_FAILURE() << "the modal window is no message box";
+        modal->close();
+        return;
+      }
+      shown = true;
+      EXPECT_EQ(box->windowTitle().toStdString(), Application->Title());
+      EXPECT_EQ(box->text().toStdString(), PlaceShips);
+      EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
+      EXPECT_EQ(box->buttons().size(), 1);
+      EXPECT_EQ(box->buttons().front()->text(), "OK");
+      const QPoint offset = box->geometry().center() - box->screen()->availableGeometry().center();
+      EXPECT_LE(offset.manhattanLength(), 1) << "centred on the screen";
+      QTest::mouseClick(WindowOf(image.Handle()), Qt::LeftButton, {}, InWindow(image.Handle(), {50, 50}));
+      EXPECT_EQ(presses, 0) << "the main window takes no input meanwhile";
+      way.Close(box);
+      if (box->isVisible()) {
+        ADD_FAILURE() << way.Name << " left the box open";
+        box->done(0);
+      }
+    });
+    ShowMessage(PlaceShips);
+    EXPECT_TRUE(shown) << way.Name;
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << way.Name;
+  }
+}
+
+TEST(ShowMessage, AHandlerTakesTheTextInPlaceOfTheBoxUntilCleared) {
+  std::vector<std::string> texts;
+  SetMessageHandler([&](const std::string& text) { texts.push_back(text); });
+  bool boxShown = false;
+  auto steps = WhenModalIsShown([&](QWidget* modal) {
+    boxShown = true;
+    modal->close();
+  });
+  ShowMessage("Поздравляем! Вы выиграли!");
+  EXPECT_FALSE(boxShown);
+  EXPECT_EQ(texts, std::vector<std::string>{"Поздравляем! Вы выиграли!"});
+
+  SetMessageHandler({});
+  steps->start();
+  ShowMessage("К сожалению Вы проиграли!");
+  EXPECT_TRUE(boxShown) << "the real box is back";
+  EXPECT_EQ(texts.size(), 1u);
+}
+
+}  // namespace

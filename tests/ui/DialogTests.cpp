@@ -2,33 +2,12 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
-#include <functional>
 
 #include "GameMessages.h"
 #include "GameWindowFixture.h"
+#include "UserSteps.h"
 
 namespace {
-
-// Runs the action on the modal window once it is up; a modal box runs its own event loop, so
-// a timer is how a test gets a turn while the handler that opened it waits.
-void WhenModalIsShown(std::function<void(QWidget*)> action) {
-  auto* timer = new QTimer;
-  timer->setInterval(10);
-  QObject::connect(timer, &QTimer::timeout, [timer, action = std::move(action)] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr || !modal->isVisible()) return;
-    timer->stop();
-    timer->deleteLater();
-    action(modal);
-  });
-  timer->start();
-}
-
-void PressKey(QWidget* window, Qt::Key key) {
-  QWidget* target = window->focusWidget() != nullptr ? window->focusWidget() : window;
-  QTest::keyClick(target, key);
-}
 
 class Dialogs : public GameWindowFixture {};
 
@@ -38,7 +17,7 @@ TEST_F(Dialogs, TheAboutBoxLeavesTheGameInPlacementAndReopensWhereItWasLeft) {
   const TGameState before = Form.Game;
 
   QPoint firstPlace;
-  WhenModalIsShown([&](QWidget* box) {
+  const auto closer = WhenModalIsShown([&](QWidget* box) {
     EXPECT_EQ(box, About.Handle());
     EXPECT_EQ(box->windowTitle().toStdString(), "Об игре 'Quorvale Морской Бой'");
     firstPlace = box->pos();
@@ -55,7 +34,7 @@ TEST_F(Dialogs, TheAboutBoxLeavesTheGameInPlacementAndReopensWhereItWasLeft) {
   EXPECT_EQ(Messages, std::vector<std::string>{PlaceShipsMessage});
 
   QPoint secondPlace;
-  WhenModalIsShown([&](QWidget* box) {
+  const auto secondCloser = WhenModalIsShown([&](QWidget* box) {
     secondPlace = box->pos();
     box->findChild<QPushButton*>()->click();
   });
@@ -65,7 +44,7 @@ TEST_F(Dialogs, TheAboutBoxLeavesTheGameInPlacementAndReopensWhereItWasLeft) {
 
 TEST_F(Dialogs, EscapeLeavesTheAboutBoxOpen) {
   bool stillOpen = false;
-  WhenModalIsShown([&](QWidget* box) {
+  const auto closer = WhenModalIsShown([&](QWidget* box) {
     PressKey(box, Qt::Key_Escape);
     QTest::qWait(30);
     stillOpen = box->isVisible();
@@ -78,7 +57,7 @@ TEST_F(Dialogs, EscapeLeavesTheAboutBoxOpen) {
 
 TEST_F(Dialogs, TheAboutBoxNamesTheGame) {
   std::vector<std::string> texts;
-  WhenModalIsShown([&](QWidget* box) {
+  const auto closer = WhenModalIsShown([&](QWidget* box) {
     EXPECT_EQ(box->size(), QSize(311, 224));
     for (const QLabel* label : box->findChildren<QLabel*>()) texts.push_back(label->text().toStdString());
     const QPushButton* ok = box->findChild<QPushButton*>();
@@ -97,7 +76,7 @@ TEST_F(Dialogs, TheRealMessageBoxClosesWithEnter) {
   SetMessageHandler({});
   std::string text;
   std::string caption;
-  WhenModalIsShown([&](QWidget* box) {
+  const auto closer = WhenModalIsShown([&](QWidget* box) {
     const auto* message = qobject_cast<QMessageBox*>(box);
     ASSERT_NE(message, nullptr);
     text = message->text().toStdString();

@@ -63,6 +63,8 @@ TEST_F(Dialogs, TheAboutBoxNamesTheGame) {
     const QPushButton* ok = box->findChild<QPushButton*>();
     EXPECT_EQ(ok->text(), "OK");
     EXPECT_EQ(ok->geometry(), QRect(232, 188, 66, 25));
+    // Only the active window's widget has the focus, and activation takes its own time.
+    EXPECT_TRUE(QTest::qWaitForWindowActive(box));
     EXPECT_TRUE(ok->hasFocus());
     PressKey(box, Qt::Key_Space);
   });
@@ -83,6 +85,8 @@ TEST_F(Dialogs, TheRealMessageBoxClosesWithEnter) {
     caption = message->windowTitle().toStdString();
     EXPECT_EQ(message->icon(), QMessageBox::NoIcon);
     EXPECT_EQ(message->buttons().size(), 1);
+    // The window system activates the box in its own time, which a slow build shows.
+    EXPECT_TRUE(QTest::qWaitForWindowActive(box));
     EXPECT_FALSE(Form.Handle()->isActiveWindow()) << "the main window takes no input meanwhile";
     PressKey(box, Qt::Key_Return);
   });

@@ -1,0 +1,118 @@
+#include "CellMarks.h"
+
+#include <sstream>
+
+namespace {
+
+enum class TMark { None, Ship, Hit, Miss, Unreadable };
+
+const char* Name(TMark mark) {
+  switch (mark) {
+    case TMark::None: return "no mark";
+    case TMark::Ship: return "a ship";
+    case TMark::Hit: return "a hit";
+    case TMark::Miss: return "a miss";
+    case TMark::Unreadable: return "no mark that the game draws";
+  }
+  return "";
+}
+
+TMark Expected(std::int32_t code, bool shipsHidden) {
+  switch (code) {
+    case CellShip: return shipsHidden ? TMark::None : TMark::Ship;
+    case CellHit: return TMark::Hit;
+    case CellMiss: return TMark::Miss;
+    default: return TMark::None;
+  }
+}
+
+bool BlackBetween(const TCanvas& surface, std::int32_t y, std::int32_t from, std::int32_t to) {
+  for (std::int32_t x = from; x <= to; ++x)
+    if (surface.Pixel(x, y) == clBlack) return true;
+  return false;
+}
+
+TMark Seen(const TCanvas& surface, std::int32_t right, std::int32_t bottom, std::int32_t cellSize) {
+  const std::int32_t y = bottom - cellSize / 2;
+  const TColor centre = surface.Pixel(right - cellSize / 2, y);
+  const bool missRing = BlackBetween(surface, y, right - cellSize / 2 + 1, right - cellSize / 4 - 1);
+  const bool shipRing = BlackBetween(surface, y, right - cellSize / 4, right - 1);
+  if (missRing == shipRing) {
+    if (!missRing && centre == clWhite) return TMark::None;
+    return TMark::Unreadable;
+  }
+  if (missRing) return centre == clWhite ? TMark::Miss : TMark::Unreadable;
+  if (centre == clRed) return TMark::Hit;
+  return centre == clWhite ? TMark::Ship : TMark::Unreadable;
+}
+
+// A frame at surface coordinates, once they are known to fit the surface.
+struct TFrame {
+  std::int32_t Left = 0;
+  std::int32_t Top = 0;
+  std::int32_t Right = 0;
+  std::int32_t Bottom = 0;
+  const char* Name = "";
+};
+
+TFrame OnSurface(const TBoardFrame& frame, const char* name) {
+  return {static_cast<std::int32_t>(frame.Left), static_cast<std::int32_t>(frame.Top),
+          static_cast<std::int32_t>(frame.Right), static_cast<std::int32_t>(frame.Bottom), name};
+}
+
+// Every line is read at the middle of each cell's side, where no mark touches it in another
+// colour: a circle meets the lines there with its black outline and a cross meets them only at
+// the corners.
+void CheckLines(const TCanvas& surface, const TFrame& frame, std::int32_t gridSize, std::int32_t cellSize,
+                std::ostringstream& out) {
+  const std::int32_t band = frame.Right - frame.Left - gridSize * cellSize;
+  for (std::int32_t cell = 1; cell <= gridSize; ++cell) {
+    const std::int32_t middle = (cell - 1) * cellSize + cellSize / 2;
+    const std::int32_t across = frame.Top + middle;
+    const std::int32_t down = frame.Left + middle;
+    for (std::int32_t line = 0; line <= gridSize; ++line) {
+      if (surface.Pixel(frame.Left + line * cellSize, across) != clBlack)
+        out << frame.Name << ": the vertical line " << line << " is not black in row " << cell << "\n";
+      if (surface.Pixel(down, frame.Top + line * cellSize) != clBlack)
+        out << frame.Name << ": the horizontal line " << line << " is not black in column " << cell << "\n";
+    }
+    if (surface.Pixel(frame.Right - 1, across) != clBlack || surface.Pixel(down, frame.Bottom - 1) != clBlack)
+      out << frame.Name << ": the frame's right or bottom edge is not black beside cell " << cell << "\n";
+    // The band between the last grid line and the frame, where it is wide enough to have a
+    // pixel on neither.
+    if (band > 2 && (surface.Pixel(frame.Right - 2, across) != clWhite || surface.Pixel(down, frame.Bottom - 2) != clWhite))
+      out << frame.Name << ": the band beyond the last grid line is not white beside cell " << cell << "\n";
+  }
+}
+
+void CheckMarks(const TCanvas& surface, const TFrame& frame, const TBoard& board, bool shipsHidden,
+                std::int32_t gridSize, std::int32_t cellSize, std::ostringstream& out) {
+  for (std::int32_t column = 1; column <= gridSize; ++column)
+    for (std::int32_t row = 1; row <= gridSize; ++row) {
+      const TMark expected = Expected(board[{column, row}], shipsHidden);
+      const TMark seen = Seen(surface, frame.Left + column * cellSize, frame.Top + row * cellSize, cellSize);
+      if (seen != expected)
+        out << frame.Name << " [" << column << ", " << row << "] shows " << Name(seen) << " where the record has "
+            << Name(expected) << "\n";
+    }
+}
+
+}  // namespace
+
+std::string CellMarkBreaches(const TCanvas& surface, const TBoardGeometry& geometry, const TGameState& state) {
+  std::ostringstream out;
+  const std::int32_t gridSize = state.GridSize;
+  if (gridSize <= 0 || gridSize > TBoard::Side) return "no grid to read at GridSize " + std::to_string(gridSize) + "\n";
+  const std::int32_t cellSize = geometry.BoardSize / gridSize;
+  if (geometry.CellSize != cellSize)
+    out << "CellSize is " << geometry.CellSize << ", the board size gives " << cellSize << "\n";
+  const TFrame left = OnSurface(LeftBoardFrame(geometry), "the left board");
+  const TFrame right = OnSurface(RightBoardFrame(geometry), "the right board");
+  if (left.Left < 0 || left.Top < 0 || right.Right > surface.Width() || right.Bottom > surface.Height())
+    return out.str() + "the boards do not fit the surface\n";
+  CheckLines(surface, left, gridSize, cellSize, out);
+  CheckLines(surface, right, gridSize, cellSize, out);
+  CheckMarks(surface, left, state.PlayerBoard, false, gridSize, cellSize, out);
+  CheckMarks(surface, right, state.ComputerBoard, true, gridSize, cellSize, out);
+  return out.str();
+}

@@ -1,0 +1,118 @@
+#include "FramePixels.h"
+
+#include <QImage>
+#include <algorithm>
+#include <array>
+#include <sstream>
+
+#include "BoardDrawing.h"
+#include "CanvasImage.h"
+#include "DeviceScale.h"
+
+namespace {
+
+// Device pixels X1..X2 − 1, Y1..Y2 − 1.
+struct TDeviceBox {
+  std::int64_t X1 = 0;
+  std::int64_t Y1 = 0;
+  std::int64_t X2 = 0;
+  std::int64_t Y2 = 0;
+
+  bool Holds(std::int64_t x, std::int64_t y) const { return X1 <= x && x < X2 && Y1 <= y && y < Y2; }
+};
+
+// The device pixels of the logical pixels x1..x2 − 1, y1..y2 − 1.
+TDeviceBox OnDevice(const TDeviceScale& scale, std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
+  return {scale.Edge(static_cast<double>(x1)), scale.Edge(static_cast<double>(y1)),
+          scale.Edge(static_cast<double>(x2)), scale.Edge(static_cast<double>(y2))};
+}
+
+// Where a pass paints a board: the frame's box.
+TDeviceBox Inside(const TDeviceScale& scale, const TBoardFrame& frame) {
+  return OnDevice(scale, frame.Left, frame.Top, frame.Right, frame.Bottom);
+}
+
+// The row above the frame and the column left of it, one pixel longer at both ends.
+std::array<TDeviceBox, 2> CrossEnds(const TDeviceScale& scale, const TBoardFrame& frame) {
+  return {OnDevice(scale, frame.Left - 1, frame.Top - 1, frame.Right + 1, frame.Top),
+          OnDevice(scale, frame.Left - 1, frame.Top - 1, frame.Left, frame.Bottom + 1)};
+}
+
+std::string Hex(QRgb pixel) {
+  std::ostringstream out;
+  out << "0x" << std::hex << (pixel & 0xFFFFFFu);
+  return out.str();
+}
+
+std::string Where(int x, int y, QRgb pixel) {
+  return "(" + std::to_string(x) + ", " + std::to_string(y) + ") is " + Hex(pixel);
+}
+
+// The breaches of one kind: how many, and the first, which is where to look.
+struct TTally {
+  int Count = 0;
+  std::string First;
+};
+
+}  // namespace
+
+std::string FramePixelBreaches(const TCanvas& surface, const TBoardGeometry& geometry, const TGameState& state) {
+  TCanvas fresh(surface.Width(), surface.Height(), surface.DevicePixelRatio());
+  TBoardGeometry freshGeometry = geometry;
+  DrawBoards(fresh, freshGeometry, state);
+
+  const QImage& shown = CanvasImage(surface);
+  const QImage& drawn = CanvasImage(fresh);
+  const TDeviceScale scale{surface.DevicePixelRatio()};
+  const TBoardFrame left = LeftBoardFrame(geometry);
+  const TBoardFrame right = RightBoardFrame(geometry);
+  // Left to right, as the rows below are walked.
+  const std::array<TDeviceBox, 2> frames = {Inside(scale, left), Inside(scale, right)};
+  const std::array<std::array<TDeviceBox, 2>, 2> crossEnds = {CrossEnds(scale, left), CrossEnds(scale, right)};
+  const auto mayBeRed = [&](std::int64_t x, std::int64_t y) {
+    for (const auto& ends : crossEnds)
+      for (const TDeviceBox& box : ends)
+        if (box.Holds(x, y)) return true;
+    return false;
+  };
+
+  TTally inside;
+  TTally outside;
+  const int width = shown.width();
+  const auto column = [width](std::int64_t x) { return static_cast<int>(std::clamp<std::int64_t>(x, 0, width)); };
+  for (int y = 0; y < shown.height(); ++y) {
+    const auto* shownRow = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
+    const auto* drawnRow = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
+    const auto checkOutside = [&](int from, int to) {
+      for (int x = from; x < to; ++x) {
+        const QRgb pixel = shownRow[x] & 0xFFFFFFu;
+        if (pixel != clWhite && !(pixel == clRed && mayBeRed(x, y)) && outside.Count++ == 0)
+          outside.First = Where(x, y, pixel);
+      }
+    };
+    const auto compareInside = [&](int from, int to) {
+      if (std::equal(shownRow + from, shownRow + to, drawnRow + from)) return;
+      for (int x = from; x < to; ++x)
+        if (shownRow[x] != drawnRow[x] && inside.Count++ == 0)
+          inside.First = Where(x, y, shownRow[x]) + ", a fresh pass paints " + Hex(drawnRow[x]);
+    };
+    int x = 0;
+    for (const TDeviceBox& frame : frames) {
+      if (y < frame.Y1 || y >= frame.Y2) continue;
+      const int from = std::max(x, column(frame.X1));
+      const int to = std::max(from, column(frame.X2));
+      checkOutside(x, from);
+      compareInside(from, to);
+      x = to;
+    }
+    checkOutside(x, width);
+  }
+
+  std::ostringstream out;
+  if (inside.Count > 0)
+    out << inside.Count << " device pixels inside the frames differ from a fresh pass; the first, " << inside.First
+        << "\n";
+  if (outside.Count > 0)
+    out << outside.Count << " device pixels outside the frames are painted; the first, " << outside.First << "\n";
+  return out.str();
+}

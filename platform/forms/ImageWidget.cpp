@@ -53,12 +53,19 @@ TCanvas& TImageWidget::Canvas() {
   return *Surface;
 }
 
+// The picture is decoded when it is first painted: the about box, made at start-up, is seldom
+// shown at all.
 void TImageWidget::LoadPicture(const QString& path) {
-  Picture.load(path);
+  Picture = QPixmap();
+  PicturePath = path;
   update();
 }
 
 void TImageWidget::paintEvent(QPaintEvent*) {
+  if (!PicturePath.isEmpty()) {
+    Picture.load(PicturePath);
+    PicturePath.clear();
+  }
   QPainter painter(this);
   // Both carry their pixel ratios, so drawing at a logical point shows them at their own size.
   if (!Picture.isNull())

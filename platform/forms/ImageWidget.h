@@ -31,4 +31,6 @@ private:
   TImage& Owner;
   std::unique_ptr<TCanvas> Surface;
   QPixmap Picture;
+  // Of a picture loaded but not yet decoded.
+  QString PicturePath;
 };

@@ -9,20 +9,44 @@
 #include "Form.h"
 #include "Mnemonic.h"
 
+namespace {
+
+// The widget of a label. Its bounds grow to the text where a substitute font is wider than the
+// one they were laid out for: a label shows all of its text. The text is measured only while
+// the label is shown, and again each time it is shown: measuring loads the font, the first
+// time in milliseconds, and the about box, made at start-up, is seldom shown at all.
+class TLabelWidget : public QLabel {
+public:
+  explicit TLabelWidget(QWidget* parent) : QLabel(parent) {}
+
+  void SetBounds(QRect bounds) {
+    Bounds = bounds;
+    Fit();
+  }
+
+  void Fit() { setGeometry(isVisible() ? Bounds.united(QRect(Bounds.topLeft(), sizeHint())) : Bounds); }
+
+protected:
+  void showEvent(QShowEvent* event) override {
+    QLabel::showEvent(event);
+    Fit();
+  }
+
+private:
+  QRect Bounds;
+};
+
+}  // namespace
+
 struct TLabel::TImpl {
-  explicit TImpl(QWidget& parent) : Widget(new QLabel(&parent)) {
+  explicit TImpl(QWidget& parent) : Widget(new TLabelWidget(&parent)) {
     Widget->setTextFormat(Qt::PlainText);
     Widget->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Widget->show();
   }
 
-  // The bounds grow to the text where a substitute font is wider than the one they were
-  // laid out for: a label shows all of its text.
-  void Fit() { Widget->setGeometry(Bounds.united(QRect(Bounds.topLeft(), Widget->sizeHint()))); }
-
   // Null once the form has deleted the widget with itself.
-  QPointer<QLabel> Widget;
-  QRect Bounds;
+  QPointer<TLabelWidget> Widget;
 };
 
 TLabel::TLabel(TForm& owner) : Impl(std::make_unique<TImpl>(*owner.ClientHandle())) {}
@@ -30,13 +54,12 @@ TLabel::TLabel(TForm& owner) : Impl(std::make_unique<TImpl>(*owner.ClientHandle(
 TLabel::~TLabel() { delete Impl->Widget; }
 
 void TLabel::SetBounds(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) {
-  Impl->Bounds = QRect(left, top, width, height);
-  Impl->Fit();
+  Impl->Widget->SetBounds(QRect(left, top, width, height));
 }
 
 void TLabel::SetCaption(const std::string& caption) {
   Impl->Widget->setText(QString::fromStdString(caption));
-  Impl->Fit();
+  Impl->Widget->Fit();
 }
 
 std::string TLabel::Caption() const { return Impl->Widget->text().toStdString(); }
@@ -44,7 +67,7 @@ std::string TLabel::Caption() const { return Impl->Widget->text().toStdString();
 // Qt's text is Unicode and falls back glyph by glyph, so the charset needs nothing more.
 void TLabel::SetFont(const std::string& family, std::int32_t pixelHeight, TFontCharset) {
   Impl->Widget->setFont(MatchedFont(family, pixelHeight));
-  Impl->Fit();
+  Impl->Widget->Fit();
 }
 
 QWidget* TLabel::Handle() const { return Impl->Widget; }

@@ -12,7 +12,7 @@ class TForm;
 
 enum TFontCharset { DEFAULT_CHARSET, RUSSIAN_CHARSET };
 
-// A line of static text.
+// A line of static text. While it is shown, its bounds grow to hold all of the text.
 class TLabel : public TObject {
 public:
   explicit TLabel(TForm& owner);

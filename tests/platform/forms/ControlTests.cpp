@@ -24,6 +24,8 @@ TEST(LabelFont, CourierNewOrItsMetricTwinWithCyrillic) {
   label.SetBounds(14, 8, 140, 14);
   label.SetFont("Courier New", 11, RUSSIAN_CHARSET);
   label.SetCaption("Quorvale Морской Бой");
+  form.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Handle()));
 
   const QFontInfo info(label.Handle()->font());
   const bool courierInstalled = QFontDatabase::hasFamily("Courier New");
@@ -65,6 +67,9 @@ TEST(LabelBounds, GrowToTextWiderThanThey) {
   label.SetBounds(14, 128, 40, 14);
   label.SetFont("Courier New", 11, RUSSIAN_CHARSET);
   label.SetCaption("Quorvale Морской Бой - игра с компьютером");
+  EXPECT_EQ(label.Handle()->geometry(), QRect(14, 128, 40, 14)) << "not measured before it is shown";
+  form.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Handle()));
   const QRect bounds = label.Handle()->geometry();
   EXPECT_EQ(bounds.topLeft(), QPoint(14, 128));
   EXPECT_GE(bounds.width(), label.Handle()->sizeHint().width());

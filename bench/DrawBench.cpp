@@ -1,6 +1,7 @@
 // The drawing pass over the heaviest state a game can show, timed against the bare cost of
 // filling the two frames white on a surface of the same size and ratio: the floor of any pass,
-// which must wipe the inside of both frames. The ratio of the two is printed at the end.
+// which must wipe the inside of both frames. Google Benchmark's own report goes to standard
+// error; standard output gets the rows of the benchmark table, with the ratio of the two.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -8,10 +9,11 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <iostream>
 #include <map>
-#include <optional>
 #include <string>
 
+#include "BenchRow.h"
 #include "BoardDrawing.h"
 #include "CanvasImage.h"
 
@@ -72,35 +74,43 @@ BENCHMARK(DrawingPass)->ArgName("ratio")->Arg(1)->Arg(2)->Unit(benchmark::kMicro
 BENCHMARK(FillFrames)->ArgName("ratio")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // Shows the runs as usual, in colour on a terminal, and keeps each benchmark's time per
-// iteration: the best of its runs, or the median when only aggregates are reported.
-class TRatioReporter : public benchmark::ConsoleReporter {
+// iteration in seconds, one sample per repetition; or only the median, when Google Benchmark
+// is told to report aggregates only.
+class TRowReporter : public benchmark::ConsoleReporter {
 public:
-  TRatioReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular) {}
+  TRowReporter() : ConsoleReporter(isatty(fileno(stderr)) ? OO_ColorTabular : OO_Tabular) {
+    SetOutputStream(&std::cerr);
+  }
 
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
       if (run.error_occurred) continue;
-      const double time = run.GetAdjustedRealTime();
-      if (run.run_type == Run::RT_Aggregate) {
-        if (run.aggregate_name == "median") Medians[run.run_name.str()] = time;
-        continue;
+      const double seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+      if (run.run_type == Run::RT_Iteration) {
+        Times[run.benchmark_name()].Add(seconds);
+        Iterations[run.benchmark_name()] = run.iterations;
+      } else if (run.aggregate_name == "median" && Times[run.run_name.str()].Count() == 0) {
+        Times[run.run_name.str()].Add(seconds);
       }
-      auto [best, inserted] = BestTimes.try_emplace(run.benchmark_name(), time);
-      if (!inserted && time < best->second) best->second = time;
     }
   }
 
-  // The time per iteration of the benchmark named, if it ran.
-  std::optional<double> Time(const std::string& name) const {
-    if (const auto best = BestTimes.find(name); best != BestTimes.end()) return best->second;
-    if (const auto median = Medians.find(name); median != Medians.end()) return median->second;
-    return std::nullopt;
+  // The row of the drawing pass against the frame fill at the ratio, if both ran.
+  void PrintRatioRow(const std::string& ratio) const {
+    const auto pass = Times.find("DrawingPass/ratio:" + ratio);
+    const auto fill = Times.find("FillFrames/ratio:" + ratio);
+    if (pass == Times.end() || fill == Times.end()) return;
+    std::string runs = std::to_string(pass->second.Count()) + " runs";
+    if (const auto iterations = Iterations.find(pass->first); iterations != Iterations.end())
+      runs += " × " + std::to_string(iterations->second) + " passes";
+    PrintRow(Comparison("drawing pass, 8 × 8 all marked, pixel ratio " + ratio, pass->second, "frame fill",
+                        fill->second, Duration, runs));
   }
 
 private:
-  std::map<std::string, double> BestTimes;
-  std::map<std::string, double> Medians;
+  std::map<std::string, TSamples> Times;
+  std::map<std::string, benchmark::IterationCount> Iterations;
 };
 
 }  // namespace
@@ -108,13 +118,8 @@ private:
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  TRatioReporter reporter;
+  TRowReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  for (const char* ratio : {"1", "2"}) {
-    const auto pass = reporter.Time(std::string("DrawingPass/ratio:") + ratio);
-    const auto fill = reporter.Time(std::string("FillFrames/ratio:") + ratio);
-    if (pass && fill)
-      std::printf("drawing pass / frame fill at device pixel ratio %s: %.2f\n", ratio, *pass / *fill);
-  }
+  for (const char* ratio : {"1", "2"}) reporter.PrintRatioRow(ratio);
 }

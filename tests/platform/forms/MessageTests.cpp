@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Application.h"
+#include "CountingForm.h"
 #include "Dialogs.h"
 #include "Form.h"
 #include "Image.h"
@@ -22,12 +23,10 @@ const std::string PlaceShips = "Расставьте Ваши корабли н�
 
 TEST(ShowMessage, TheRealBoxIsCentredCaptionedAndClosesEveryWay) {
   // A main window off the centre and active, as the game's is when a message comes up.
-  TForm mainForm;
-  mainForm.SetClientSize(300, 200);
-  TImage image(mainForm);
-  image.SetAlign(alClient);
-  int presses = 0;
-  image.OnMouseDown = [&](TObject*, TMouseButton, TShiftState, std::int32_t, std::int32_t) { ++presses; };
+  TCountingForm window;
+  TForm& mainForm = window.Form;
+  TImage& image = window.Image;
+  const int& presses = window.Presses;
   mainForm.Handle()->move(0, 0);
   mainForm.Show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(mainForm.Handle()));

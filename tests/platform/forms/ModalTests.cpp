@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "CountingForm.h"
 #include "Form.h"
 #include "Image.h"
 #include "UserSteps.h"
@@ -123,12 +124,10 @@ TEST(ShowModal, ShowsTheFormAgainWhereItWasLeft) {
 }
 
 TEST(ShowModal, TheOtherWindowsTakeNoInputMeanwhile) {
-  TForm mainForm;
-  mainForm.SetClientSize(300, 200);
-  TImage image(mainForm);
-  image.SetAlign(alClient);
-  int presses = 0;
-  image.OnMouseDown = [&](TObject*, TMouseButton, TShiftState, std::int32_t, std::int32_t) { ++presses; };
+  TCountingForm window;
+  TForm& mainForm = window.Form;
+  TImage& image = window.Image;
+  const int& presses = window.Presses;
   mainForm.Show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(mainForm.Handle()));
   const auto clickImage = [&] {

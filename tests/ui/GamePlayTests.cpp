@@ -92,8 +92,7 @@ TEST_F(GamePlay, ARefusedShotDrawsNoReplyFromTheComputer) {
 
 TEST_F(GamePlay, ADoubleClickInPlacementPlacesOneShip) {
   Choose(Form.N8);
-  const QPoint p = LeftCell(3, 4);
-  DoubleClick(p.x(), p.y());
+  DoubleClick(LeftCell(3, 4));
   EXPECT_EQ(Form.Game.PlayerShipsPlaced, 1);
   EXPECT_EQ((Form.Game.PlayerBoard[{3, 4}]), CellShip);
 }
@@ -102,18 +101,15 @@ TEST_F(GamePlay, ADoubleClickInBattleFiresOnceAndTheComputerRepliesOnce) {
   Choose(Form.N8);
   PlaceFleetOnTopRow();
   const TCell water = ComputerCells(CellEmpty).front();
-  const QPoint p = RightCell(water.Column, water.Row);
-  DoubleClick(p.x(), p.y());
+  DoubleClick(RightCell(water.Column, water.Row));
   EXPECT_EQ(Form.Game.ComputerBoard[water], CellMiss);
   EXPECT_EQ(Form.Game.ComputerShots.Count(CellFired), 1);
 }
 
 TEST_F(GamePlay, RightAndMiddleButtonsPlaceShipsLikeTheLeft) {
   Choose(Form.N7);
-  const QPoint right = LeftCell(2, 2);
-  Press(right.x(), right.y(), Qt::RightButton);
-  const QPoint middle = LeftCell(3, 3);
-  Press(middle.x(), middle.y(), Qt::MiddleButton);
+  Press(LeftCell(2, 2), mbRight);
+  Press(LeftCell(3, 3), mbMiddle);
   EXPECT_EQ((Form.Game.PlayerBoard[{2, 2}]), CellShip);
   EXPECT_EQ((Form.Game.PlayerBoard[{3, 3}]), CellShip);
   EXPECT_EQ(Form.Game.PlayerShipsPlaced, 2);

@@ -61,7 +61,7 @@ TEST_P(WholeGameThroughTheWindow, AimingAtTheComputersShipsWins) {
 TEST_P(WholeGameThroughTheWindow, FiringAtWaterWhileTheComputerFindsEveryShipLoses) {
   StartAndPlace();
   const std::vector<TCell> water = ComputerCells(CellEmpty);
-  for (std::int32_t column = 1; column <= GetParam().GridSize; ++column) Draw.Steer(column, 1);
+  for (std::int32_t column = 1; column <= GetParam().GridSize; ++column) Draw.AppendCell(column, 1);
   for (std::size_t shot = 0; shot < static_cast<std::size_t>(GetParam().GridSize); ++shot) {
     PressRightCell(water[shot].Column, water[shot].Row);
     ASSERT_EQ(GameInvariantBreaches(Form.Game), "");
@@ -82,11 +82,11 @@ TEST_F(GamePlay, ARefusedShotDrawsNoReplyFromTheComputer) {
   const TCell water = ComputerCells(CellEmpty).front();
   PressRightCell(water.Column, water.Row);
   ASSERT_EQ(Form.Game.ComputerShots.Count(CellFired), 1);
-  const std::size_t draws = Draw.Draws();
+  const std::size_t draws = Draw.Used();
 
   PressRightCell(water.Column, water.Row);
 
-  EXPECT_EQ(Draw.Draws(), draws);
+  EXPECT_EQ(Draw.Used(), draws);
   EXPECT_EQ(Form.Game.ComputerShots.Count(CellFired), 1);
 }
 
@@ -156,16 +156,16 @@ TEST_F(GamePlay, TheComputerLosesItsTurnWhenItsDrawsAllFallOnFiredCells) {
   Choose(Form.N7);
   PlaceFleetOnTopRow();
   const std::vector<TCell> water = ComputerCells(CellEmpty);
-  Draw.Steer(4, 4);
+  Draw.AppendCell(4, 4);
   PressRightCell(water[0].Column, water[0].Row);
   ASSERT_EQ((Form.Game.PlayerBoard[{4, 4}]), CellMiss);
   const TGameState before = Form.Game;
-  for (int attempt = 0; attempt < 17; ++attempt) Draw.Steer(4, 4);
-  const std::size_t draws = Draw.Draws();
+  for (int attempt = 0; attempt < 17; ++attempt) Draw.AppendCell(4, 4);
+  const std::size_t draws = Draw.Used();
 
   PressRightCell(water[1].Column, water[1].Row);
 
-  EXPECT_EQ(Draw.Draws() - draws, 34u);
+  EXPECT_EQ(Draw.Used() - draws, 34u);
   EXPECT_EQ(Form.Game.PlayerBoard, before.PlayerBoard);
   EXPECT_EQ(Form.Game.ComputerShots, before.ComputerShots);
   EXPECT_EQ(Form.Game.ComputerHits, before.ComputerHits);

@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "CellsHolding.h"
 #include "MessageStandIn.h"
-#include "SteeredDraw.h"
+#include "ScriptedDraw.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "WindowDriver.h"
@@ -53,14 +54,10 @@ protected:
   }
 
   std::vector<TCell> ComputerCells(std::int32_t code) const {
-    std::vector<TCell> cells;
-    for (std::int32_t column = 1; column <= Form.Game.GridSize; ++column)
-      for (std::int32_t row = 1; row <= Form.Game.GridSize; ++row)
-        if (Form.Game.ComputerBoard[{column, row}] == code) cells.push_back({column, row});
-    return cells;
+    return CellsHolding(Form.Game, Form.Game.ComputerBoard, code);
   }
 
-  TSteeredDraw Draw;
+  TScriptedDraw Draw;
   TForm1 Form;
   TAboutBox About;
   std::vector<std::string> Messages;

@@ -147,7 +147,7 @@ TEST_F(Window, ActivationRunsOnceOnly) {
 TEST(WindowNeverActivated, ADifficultyCommandFixesTheLayoutFirst) {
   std::vector<std::string> messages;
   const TMessageStandIn standIn([&](const std::string& text) { messages.push_back(text); });
-  TSteeredDraw draw(7);
+  TScriptedDraw draw(7);
   TForm1 form(draw.Draw());
   form.N9Click(&form.N9);
 

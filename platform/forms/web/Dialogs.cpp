@@ -1,0 +1,47 @@
+#include "Dialogs.h"
+
+#include <utility>
+
+#include "Application.h"
+#include "Page.h"
+#include "PageEvents.h"
+
+namespace {
+
+TMessageHandler& Handler() {
+  static TMessageHandler handler;
+  return handler;
+}
+
+}  // namespace
+
+// Waits in the page's event loop, with the caller's stack kept, until the box is closed by its
+// button, Enter, Esc or its close box.
+void ShowMessage(const std::string& text) {
+  if (Handler()) {
+    Handler()(text);
+    return;
+  }
+  const std::string caption = Application != nullptr ? Application->Title() : std::string();
+  const std::int32_t frame = quorvale_message_create(caption.c_str(), text.c_str());
+  // The page numbers the box's one button after its frame.
+  const std::int32_t button = frame + 1;
+  bool open = true;
+  const auto close = [&open](const PageEvents::TEvent& event) {
+    if (event.Kind == PageEvents::Press || event.Kind == PageEvents::Cancel || event.Kind == PageEvents::CloseBox)
+      open = false;
+  };
+  PageEvents::Listen(frame, close);
+  PageEvents::Listen(button, close);
+  quorvale_form_open_modal(frame);
+  PageEvents::BeginModal(frame);
+  PageEvents::ModalShown(frame);
+  while (open) PageEvents::WaitAndDispatch();
+  PageEvents::EndModal(frame);
+  PageEvents::Forget(button);
+  PageEvents::Forget(frame);
+  quorvale_remove(button);
+  quorvale_remove(frame);
+}
+
+void SetMessageHandler(TMessageHandler handler) { Handler() = std::move(handler); }

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+
+// What the page (PageLibrary.js) does for the program. Elements are known by numbers that the
+// page gives them; 0 is the page itself. Texts are UTF-8.
+extern "C" {
+
+// Sleeps, with the program's stack kept, until the page has queued an event.
+void quorvale_wait_event();
+// Takes the oldest queued event into the record (see TPageEvent); 0 when none is queued.
+std::int32_t quorvale_next_event(std::int32_t* record);
+
+void quorvale_set_page_title(const char* title);
+double quorvale_device_pixel_ratio();
+void quorvale_remove(std::int32_t id);
+void quorvale_set_bounds(std::int32_t id, std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height);
+void quorvale_set_shown(std::int32_t id, std::int32_t shown);
+void quorvale_set_font(std::int32_t id, const char* family, std::int32_t pixelHeight);
+void quorvale_set_text(std::int32_t id, const char* text);
+
+std::int32_t quorvale_form_create();
+void quorvale_form_set_caption(std::int32_t id, const char* caption);
+void quorvale_form_set_client_size(std::int32_t id, std::int32_t width, std::int32_t height);
+void quorvale_form_set_color(std::int32_t id, std::uint32_t rgb);
+void quorvale_form_set_menu(std::int32_t form, std::int32_t bar);
+void quorvale_form_show_main(std::int32_t id);
+void quorvale_form_hide_main(std::int32_t id);
+void quorvale_form_open_modal(std::int32_t id);
+void quorvale_form_close_modal(std::int32_t id);
+std::int32_t quorvale_form_position(std::int32_t id);
+void quorvale_form_move(std::int32_t id, std::int32_t x, std::int32_t y);
+void quorvale_show_ended(const char* title);
+
+std::int32_t quorvale_menu_bar_create();
+std::int32_t quorvale_menu_item_create();
+void quorvale_menu_add(std::int32_t parent, std::int32_t item);
+void quorvale_menu_item_set_caption(std::int32_t id, const char* caption);
+void quorvale_menu_item_set_checked(std::int32_t id, std::int32_t checked);
+
+std::int32_t quorvale_image_create(std::int32_t form);
+void quorvale_image_fill_client(std::int32_t id, std::int32_t fill);
+void quorvale_image_set_cursor(std::int32_t id, std::int32_t cursor);
+void quorvale_image_create_canvas(std::int32_t id, std::int32_t width, std::int32_t height, std::int32_t deviceWidth,
+                                  std::int32_t deviceHeight);
+void quorvale_image_paint(std::int32_t id, const std::uint32_t* bits);
+void quorvale_image_load_picture(std::int32_t id, const char* name);
+
+std::int32_t quorvale_label_create(std::int32_t form);
+void quorvale_label_set_bounds(std::int32_t id, std::int32_t left, std::int32_t top, std::int32_t width,
+                               std::int32_t height);
+std::int32_t quorvale_button_create(std::int32_t form);
+void quorvale_button_set_default(std::int32_t id, std::int32_t isDefault);
+std::int32_t quorvale_message_create(const char* caption, const char* text);
+}

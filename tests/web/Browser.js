@@ -1,0 +1,40 @@
+// Starts Debian's Chromium headless through puppeteer-core, for the browser build's tests and
+// benchmark. Offline: no network, no first-run work, a fresh profile that puppeteer removes.
+const puppeteer = require('puppeteer-core');
+
+const chromiumFlags = [
+  '--disable-gpu',
+  '--disable-quic',
+  '--no-first-run',
+  '--disable-background-networking',
+  '--disable-component-update',
+  '--disable-sync',
+];
+
+async function launch(options = {}) {
+  const args = [...chromiumFlags];
+  // Chromium's sandbox cannot start as root, as in CI's containers.
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  return puppeteer.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    args,
+    defaultViewport: {width: options.width || 800, height: options.height || 500,
+                      deviceScaleFactor: options.deviceScaleFactor || 1},
+  });
+}
+
+// A page whose script errors and console errors fail the test that reads them.
+async function openPage(browser, url) {
+  const page = await browser.newPage();
+  const problems = [];
+  page.on('pageerror', (error) => problems.push(String(error)));
+  page.on('console', (message) => {
+    if (message.type() === 'error') problems.push(message.text());
+  });
+  page.problems = problems;
+  await page.goto(url, {waitUntil: 'load'});
+  return page;
+}
+
+module.exports = {launch, openPage};

@@ -19,7 +19,7 @@ async function launch(options = {}) {
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: true,
     args,
-    defaultViewport: {width: options.width || 800, height: options.height || 500,
+    defaultViewport: {width: options.width || 1024, height: options.height || 768,
                       deviceScaleFactor: options.deviceScaleFactor || 1},
   });
 }

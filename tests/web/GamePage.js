@@ -1,0 +1,188 @@
+// The game's page as a player sees and works it: real mouse and key events through the
+// DevTools protocol, and what the screen shows read back from screenshots.
+const {PNG} = require('pngjs');
+const {launch, openPage} = require('./Browser');
+
+// The window's layout, as the game lays it out in its 563 × 292 client area.
+const ClientWidth = 563;
+const ClientHeight = 292;
+const Margin = 20;
+const BoardSize = Math.trunc((ClientWidth - 3 * Margin) / 2);
+
+// Lets the page run what the last input started, and paint it.
+function settle(page) {
+  return page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+}
+
+class GamePage {
+  constructor(browser, page, shots) {
+    this.browser = browser;
+    this.page = page;
+    this.shots = shots;
+  }
+
+  static async open(url, options = {}) {
+    const browser = await launch(options);
+    const page = await openPage(browser, url);
+    await page.waitForSelector('.q-main .q-menubar');
+    return new GamePage(browser, page, options.shots);
+  }
+
+  async close() {
+    await this.browser.close();
+  }
+
+  // The client area's top left on the page, below the menu bar.
+  async clientOrigin() {
+    return this.page.$eval('.q-main > .q-client', (client) => {
+      const box = client.getBoundingClientRect();
+      return {x: box.left, y: box.top};
+    });
+  }
+
+  async boxOf(selector, text) {
+    const boxes = await this.page.$$eval(selector, (elements, wanted) =>
+      elements.filter((e) => e.textContent === wanted && e.getClientRects().length > 0)
+        .map((e) => {
+          const box = e.getBoundingClientRect();
+          return {x: box.left + box.width / 2, y: box.top + box.height / 2};
+        }), text);
+    if (boxes.length === 0) throw new Error(`nothing shown reads «${text}»`);
+    return boxes[0];
+  }
+
+  async clickAt(point, button = 'left') {
+    await this.page.mouse.click(point.x, point.y, {button});
+    await settle(this.page);
+  }
+
+  // Opens the menu by its title and chooses the item, by mouse.
+  async choose(menu, item) {
+    await this.clickAt(await this.boxOf('.q-menubar > .q-item > .q-caption', menu));
+    await this.clickAt(await this.boxOf('.q-menu > .q-item > .q-caption', item));
+  }
+
+  async press(key) {
+    await this.page.keyboard.press(key);
+    await settle(this.page);
+  }
+
+  // The open modal box: its caption and texts, or null.
+  async openBox() {
+    return this.page.evaluate(() => {
+      const dialog = [...document.querySelectorAll('dialog')].find((d) => d.open);
+      if (!dialog) return null;
+      return {
+        caption: dialog.querySelector('.q-title').textContent,
+        texts: [...dialog.querySelectorAll('.q-text, .q-label, .q-client button')].map((e) => e.textContent),
+        focused: document.activeElement ? document.activeElement.textContent : '',
+      };
+    });
+  }
+
+  async messageShown() {
+    const box = await this.openBox();
+    return box && box.texts.length === 2 && box.texts[1] === 'OK' ? box.texts[0] : null;
+  }
+
+  async cursor() {
+    return this.page.$eval('.q-main .q-image', (image) => getComputedStyle(image).cursor);
+  }
+
+  // A page point over the middle of the cell (column, row) of a board.
+  async cellPoint(side, gridSize, column, row) {
+    const origin = await this.clientOrigin();
+    const box = cellBox(side, gridSize, column, row);
+    return {x: origin.x + (box.left + box.right) / 2, y: origin.y + (box.top + box.bottom) / 2};
+  }
+
+  async clickCell(side, gridSize, column, row, button = 'left') {
+    await this.clickAt(await this.cellPoint(side, gridSize, column, row), button);
+  }
+
+  // The client area as the screen shows it, in its logical pixels.
+  async screen(name) {
+    const origin = await this.clientOrigin();
+    const ratio = await this.page.evaluate(() => devicePixelRatio);
+    const png = await this.page.screenshot({
+      clip: {x: origin.x, y: origin.y, width: ClientWidth, height: ClientHeight},
+      path: this.shots && name ? `${this.shots}/${name}.png` : undefined,
+    });
+    return new Screen(PNG.sync.read(Buffer.from(png)), ratio);
+  }
+}
+
+function cellBox(side, gridSize, column, row) {
+  const cellSize = Math.trunc(BoardSize / gridSize);
+  const frameLeft = side === 'left' ? Margin : 2 * Margin + BoardSize;
+  const left = frameLeft + (column - 1) * cellSize;
+  const top = Margin + (row - 1) * cellSize;
+  return {left, top, right: left + cellSize, bottom: top + cellSize, cellSize};
+}
+
+// What a cell shows: nothing, a ship (a circle filling it), a hit (red cross) or a miss (a
+// small circle in its middle third).
+class Screen {
+  constructor(png, ratio) {
+    this.png = png;
+    this.ratio = ratio;
+  }
+
+  pixel(x, y) {
+    const px = Math.floor(x * this.ratio);
+    const py = Math.floor(y * this.ratio);
+    const at = (py * this.png.width + px) * 4;
+    const d = this.png.data;
+    return [d[at], d[at + 1], d[at + 2]];
+  }
+
+  mark(side, gridSize, column, row) {
+    const box = cellBox(side, gridSize, column, row);
+    // Inside the grid lines, and the one-pixel lines left short of the frame's edges.
+    let dark = 0;
+    let red = 0;
+    let darkOutsideMiddle = 0;
+    const third = box.cellSize / 3;
+    for (let y = box.top + 2; y < box.bottom - 2; y++)
+      for (let x = box.left + 2; x < box.right - 2; x++) {
+        const [r, g, b] = this.pixel(x, y);
+        if (r > 180 && g < 90 && b < 90) {
+          red++;
+        } else if (r < 90 && g < 90 && b < 90) {
+          dark++;
+          const inMiddle = x >= box.left + third - 1 && x <= box.right - third + 1 &&
+                           y >= box.top + third - 1 && y <= box.bottom - third + 1;
+          if (!inMiddle) darkOutsideMiddle++;
+        }
+      }
+    if (red > 0) return 'hit';
+    if (dark === 0) return 'empty';
+    return darkOutsideMiddle > 0 ? 'ship' : 'miss';
+  }
+
+  marks(side, gridSize) {
+    const marks = [];
+    for (let row = 1; row <= gridSize; row++)
+      for (let column = 1; column <= gridSize; column++) marks.push(this.mark(side, gridSize, column, row));
+    return marks;
+  }
+
+  // Whether both boards' frames and grid lines are drawn in black where they should be.
+  gridDrawn(gridSize) {
+    const cellSize = Math.trunc(BoardSize / gridSize);
+    for (const frameLeft of [Margin, 2 * Margin + BoardSize])
+      for (let i = 0; i < gridSize; i++) {
+        const along = Margin + i * cellSize + Math.trunc(cellSize / 2);
+        const [r, g, b] = this.pixel(frameLeft + i * cellSize, along);
+        const [r2, g2, b2] = this.pixel(frameLeft + Math.trunc(cellSize / 2), Margin + i * cellSize);
+        if (r + g + b > 100 || r2 + g2 + b2 > 100) return false;
+      }
+    return true;
+  }
+}
+
+function count(marks, kind) {
+  return marks.filter((m) => m === kind).length;
+}
+
+module.exports = {GamePage, count, ClientWidth, ClientHeight};

@@ -1,0 +1,239 @@
+// Loads the real page from file:// in headless Chromium and plays whole games on it as a player
+// does: the menus by mouse and by keyboard, the boards by mouse, the message boxes by key, with
+// the frames and marks checked in screenshots after every move.
+//   node --test tests/web/PlayGames.test.js   with QUORVALE_PAGE the built page's path and
+//                                            QUORVALE_SHOTS a folder for the screenshots
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
+const {pathToFileURL} = require('node:url');
+const {GamePage, count, ClientWidth, ClientHeight} = require('./GamePage');
+
+const pagePath = process.env.QUORVALE_PAGE || path.join(__dirname, '../../build-web/quorvale-seabattle.html');
+const url = pathToFileURL(pagePath).href;
+const shots = process.env.QUORVALE_SHOTS;
+if (shots) fs.mkdirSync(shots, {recursive: true});
+
+const PlaceShips = 'Расставьте Ваши корабли на левой доске.';
+const OpenFire = 'Расстреливайте вражеские корабли на правой доске.';
+const Won = 'Поздравляем! Вы выиграли!';
+const Lost = 'К сожалению Вы проиграли!';
+
+const levels = [
+  {caption: 'Легко', grid: 4},
+  {caption: 'Нормально', grid: 6},
+  {caption: 'Сложно', grid: 8},
+];
+
+async function open(options = {}) {
+  return GamePage.open(url, {shots, ...options});
+}
+
+// Places the fleet along the top rows of the left board, checking each ship as it appears.
+async function placeFleet(game, grid, name) {
+  assert.equal(await game.cursor(), 'pointer');
+  for (let ship = 0; ship < grid; ship++) {
+    const column = (ship % grid) + 1;
+    const row = Math.floor(ship / grid) + 1;
+    await game.clickCell('left', grid, column, row);
+    if (ship < grid - 1) {
+      const screen = await game.screen();
+      assert.equal(screen.mark('left', grid, column, row), 'ship', `ship ${ship + 1} at ${column},${row}`);
+      assert.equal(count(screen.marks('left', grid), 'ship'), ship + 1);
+    }
+  }
+  assert.equal(await game.messageShown(), OpenFire);
+  const screen = await game.screen(`${name}-fleet-placed`);
+  assert.equal(count(screen.marks('left', grid), 'ship'), grid);
+  assert.equal(count(screen.marks('right', grid), 'empty'), grid * grid, 'the computer\'s fleet stays hidden');
+  await game.press('Enter');
+  assert.equal(await game.openBox(), null);
+  assert.equal(await game.cursor(), 'crosshair');
+}
+
+// Fires at the right board cell by cell until the game ends; after each shot the cell shows a
+// hit or a miss, and the computer's reply shows on the left board. Returns the final message.
+async function fireUntilTheEnd(game, grid, name) {
+  let replies = 0;
+  for (let shot = 0; shot < grid * grid; shot++) {
+    const column = (shot % grid) + 1;
+    const row = Math.floor(shot / grid) + 1;
+    await game.clickCell('right', grid, column, row);
+    const message = await game.messageShown();
+    const screen = await game.screen(message ? `${name}-end` : undefined);
+    const right = screen.marks('right', grid);
+    const left = screen.marks('left', grid);
+    assert.notEqual(screen.mark('right', grid, column, row), 'empty', `shot at ${column},${row} left no mark`);
+    assert.equal(count(right, 'hit') + count(right, 'miss'), shot + 1);
+    if (message === Won) {
+      assert.equal(count(right, 'hit'), grid);
+      return message;
+    }
+    replies++;
+    assert.equal(count(left, 'hit') + count(left, 'miss'), replies, 'one reply per shot');
+    assert.equal(count(left, 'hit') + count(left, 'ship'), grid, 'the fleet stays where it was put');
+    if (message === Lost) {
+      assert.equal(count(left, 'hit'), grid);
+      return message;
+    }
+    assert.equal(message, null);
+    if (shot === 2) await game.screen(`${name}-in-progress`);
+  }
+  assert.fail('no game outlasts every cell of the board');
+}
+
+test('whole games at every level, and the next game after each', async () => {
+  const game = await open();
+  try {
+    for (const level of levels) {
+      const name = `game-${level.grid}`;
+      await game.choose('Игра', level.caption);
+      assert.equal(await game.messageShown(), PlaceShips);
+      let screen = await game.screen(`${name}-placement`);
+      assert.ok(screen.gridDrawn(level.grid), 'both boards drawn under the message');
+      assert.equal(count(screen.marks('left', level.grid), 'empty'), level.grid * level.grid);
+      await game.press('Enter');
+      await placeFleet(game, level.grid, name);
+      const end = await fireUntilTheEnd(game, level.grid, name);
+      await game.press('Enter');
+      // The next game is already in placement.
+      assert.equal(await game.messageShown(), PlaceShips);
+      screen = await game.screen();
+      assert.equal(count(screen.marks('left', level.grid), 'empty'), level.grid * level.grid, `after «${end}»`);
+      await game.press('Enter');
+    }
+    const checked = await game.page.$$eval('.q-menu > .q-item.q-checked', (items) => items.map((i) => i.textContent));
+    assert.deepEqual(checked, ['Сложно']);
+    assert.deepEqual(game.page.problems, []);
+  } finally {
+    await game.close();
+  }
+});
+
+test('the keyboard works the menus: F10, arrows and Enter choose a level', async () => {
+  const game = await open();
+  try {
+    await game.press('F10');
+    await game.press('ArrowRight');
+    await game.press('ArrowLeft');
+    await game.press('ArrowDown');
+    await game.press('ArrowDown');
+    await game.press('Enter');
+    assert.equal(await game.messageShown(), PlaceShips);
+    await game.press('Enter');
+    assert.ok((await game.screen()).gridDrawn(6), 'Нормально chosen');
+    const checked = await game.page.$$eval('.q-menu > .q-item.q-checked', (items) => items.map((i) => i.textContent));
+    assert.deepEqual(checked, ['Нормально']);
+  } finally {
+    await game.close();
+  }
+});
+
+test('the internal menu is never shown, and the titles read as on the desktop', async () => {
+  const game = await open();
+  try {
+    const titles = await game.page.$$eval('.q-menubar > .q-item', (items) =>
+      items.filter((i) => i.getClientRects().length > 0).map((i) => i.querySelector('.q-caption').textContent));
+    assert.deepEqual(titles, ['Игра', 'Справка']);
+    assert.equal(await game.page.title(), 'Quorvale Морской Бой');
+    const client = await game.page.$eval('.q-main > .q-client', (c) => {
+      const box = c.getBoundingClientRect();
+      return [box.left, box.width, box.height];
+    });
+    assert.deepEqual(client, [0, ClientWidth, ClientHeight]);
+  } finally {
+    await game.close();
+  }
+});
+
+test('a message box holds back the page beneath it until Enter closes it', async () => {
+  const game = await open();
+  try {
+    await game.choose('Игра', 'Легко');
+    const before = await game.screen();
+    await game.clickCell('left', 4, 2, 2);
+    await game.clickAt(await game.boxOf('.q-menubar > .q-item > .q-caption', 'Игра'));
+    assert.equal(await game.page.$('.q-item.q-open'), null, 'no menu opens');
+    assert.equal(await game.messageShown(), PlaceShips, 'still up');
+    const after = await game.screen(`message-box`);
+    assert.deepEqual(after.marks('left', 4), before.marks('left', 4));
+    await game.press('Enter');
+    assert.equal(await game.openBox(), null);
+    await game.clickCell('left', 4, 2, 2);
+    assert.equal((await game.screen()).mark('left', 4, 2, 2), 'ship');
+  } finally {
+    await game.close();
+  }
+});
+
+async function boxPlace(game) {
+  return game.page.$eval('dialog[open]', (d) => [Math.round(d.getBoundingClientRect().left), Math.round(d.getBoundingClientRect().top)]);
+}
+
+test('the about box: Esc leaves it open, Enter closes it, and it reopens where it was left', async () => {
+  const game = await open();
+  try {
+    await game.choose('Справка', 'Об игре');
+    let box = await game.openBox();
+    assert.equal(box.caption, 'Об игре \'Quorvale Морской Бой\'');
+    assert.ok(box.texts.includes('Удачной охоты, адмирал!'));
+    assert.equal(box.focused, 'OK');
+    await game.page.screenshot({path: shots ? `${shots}/about-box.png` : undefined});
+    await game.press('Escape');
+    await game.press('Escape');
+    assert.notEqual(await game.openBox(), null, 'Esc leaves the about box open');
+    const place = await boxPlace(game);
+    const bar = await game.page.$eval('dialog[open] .q-title', (t) => {
+      const r = t.getBoundingClientRect();
+      return {x: r.left + 20, y: r.top + r.height / 2};
+    });
+    await game.page.mouse.move(bar.x, bar.y);
+    await game.page.mouse.down();
+    await game.page.mouse.move(bar.x - 30, bar.y + 40, {steps: 4});
+    await game.page.mouse.up();
+    await game.press('Enter');
+    assert.equal(await game.openBox(), null);
+    await game.choose('Справка', 'Об игре');
+    const again = await boxPlace(game);
+    assert.deepEqual(again, [place[0] - 30, place[1] + 40]);
+    await game.clickAt(await game.boxOf('dialog[open] .q-closebox', '\u00d7'));
+    assert.equal(await game.openBox(), null, 'the close box closes it');
+    assert.deepEqual(game.page.problems, []);
+  } finally {
+    await game.close();
+  }
+});
+
+test('«Выход» ends the game, the page says so and starts it again', async () => {
+  const game = await open();
+  try {
+    await game.choose('Игра', 'Выход');
+    assert.equal(await game.page.$eval('.q-ended p', (p) => p.textContent), 'Игра окончена.');
+    assert.equal(await game.page.$('.q-main:not(.q-hidden)'), null);
+    await game.page.screenshot({path: shots ? `${shots}/ended.png` : undefined});
+    const again = await game.boxOf('.q-ended button', 'Начать снова');
+    await Promise.all([game.page.waitForNavigation(), game.page.mouse.click(again.x, again.y)]);
+    await game.page.waitForSelector('.q-main .q-menubar');
+    await game.choose('Игра', 'Легко');
+    assert.equal(await game.messageShown(), PlaceShips);
+  } finally {
+    await game.close();
+  }
+});
+
+test('on a screen of pixel ratio 2 the canvas holds twice the pixels and is shown sharp', async () => {
+  const game = await open({deviceScaleFactor: 2});
+  try {
+    await game.choose('Игра', 'Легко');
+    await game.press('Enter');
+    await game.clickCell('left', 4, 1, 1);
+    const size = await game.page.$eval('.q-main canvas', (c) => [c.width, c.height, c.style.width, c.style.height]);
+    assert.deepEqual(size, [2 * ClientWidth, 2 * ClientHeight, `${ClientWidth}px`, `${ClientHeight}px`]);
+    const screen = await game.screen('ratio-2');
+    assert.ok(screen.gridDrawn(4));
+    assert.equal(screen.mark('left', 4, 1, 1), 'ship');
+  } finally {
+    await game.close();
+  }
+});

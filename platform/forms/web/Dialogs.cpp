@@ -27,9 +27,12 @@ void ShowMessage(const std::string& text) {
   // The page numbers the box's one button after its frame.
   const std::int32_t button = frame + 1;
   bool open = true;
-  const auto close = [&open](const PageEvents::TEvent& event) {
-    if (event.Kind == PageEvents::Press || event.Kind == PageEvents::Cancel || event.Kind == PageEvents::CloseBox)
-      open = false;
+  // The box hides as it handles the key or the click, before its caller goes on.
+  const auto close = [&open, frame](const PageEvents::TEvent& event) {
+    if (event.Kind != PageEvents::Press && event.Kind != PageEvents::Cancel && event.Kind != PageEvents::CloseBox)
+      return;
+    open = false;
+    quorvale_form_close_modal(frame);
   };
   PageEvents::Listen(frame, close);
   PageEvents::Listen(button, close);

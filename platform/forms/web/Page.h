@@ -6,8 +6,9 @@
 // page gives them; 0 is the page itself. Texts are UTF-8.
 extern "C" {
 
-// Sleeps, with the program's stack kept, until the page has queued an event.
-void quorvale_wait_event();
+// Sleeps, with the program's stack kept, until the page has queued an event. Asyncify keeps
+// the stack through the imports named as EM_ASYNC_JS names them.
+void __asyncjs__quorvale_wait_event();
 // Takes the oldest queued event into the record (see TPageEvent); 0 when none is queued.
 std::int32_t quorvale_next_event(std::int32_t* record);
 

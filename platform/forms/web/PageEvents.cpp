@@ -57,7 +57,7 @@ void DispatchPending() {
 
 void WaitAndDispatch() {
   Repaint();
-  quorvale_wait_event();
+  __asyncjs__quorvale_wait_event();
   DispatchPending();
 }
 
@@ -79,7 +79,9 @@ void EndModal(std::int32_t frame) { std::erase(State().Modals, frame); }
 void SetModalShownHook(std::function<void(std::int32_t)> hook) { State().ModalHook = std::move(hook); }
 
 void ModalShown(std::int32_t frame) {
-  if (State().ModalHook) State().ModalHook(frame);
+  // A copy: the hook may replace itself.
+  const auto hook = State().ModalHook;
+  if (hook) hook(frame);
 }
 
 }  // namespace PageEvents

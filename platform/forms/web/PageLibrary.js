@@ -1,7 +1,9 @@
 // The page side of the browser front end: builds the forms, menus and controls as HTML
 // elements and queues what the user does to them. It never calls into the program: the
 // program takes the queued events when it is ready for them (quorvale_next_event), and
-// sleeps in quorvale_wait_event until one comes, so that a handler may wait on a modal box.
+// sleeps in __asyncjs__quorvale_wait_event until one comes, so that a handler may wait on a
+// modal box. Asyncify keeps the program's stack through the calls named __asyncjs__, as it
+// does for EM_ASYNC_JS.
 
 mergeInto(LibraryManager.library, {
   $QuorvalePage__postset: 'QuorvalePage.init();',
@@ -157,7 +159,10 @@ mergeInto(LibraryManager.library, {
 
     // Alt or F10 takes the keyboard to the menu bar; arrows, Enter, Space and Esc work it.
     pageKey: function(e) {
-      if (QuorvalePage.modals.length) return;
+      if (QuorvalePage.modals.length) {
+        QuorvalePage.modalKey(e);
+        return;
+      }
       var bar = document.querySelector('.q-main .q-menubar');
       if (!bar) return;
       var focused = document.activeElement;
@@ -213,6 +218,20 @@ mergeInto(LibraryManager.library, {
     },
 
     // Modal boxes -------------------------------------------------------------------------
+
+    // The keys of the box on top, wherever the focus is: Enter presses its default button, Esc
+    // tells the program, which decides whether the box closes.
+    modalKey: function(e) {
+      var frame = QuorvalePage.elements[QuorvalePage.activeFrame()];
+      if (e.key == 'Escape') {
+        e.preventDefault();
+        QuorvalePage.post(QuorvalePage.Cancel, frame.quorvaleId, frame.quorvaleId);
+      } else if (e.key == 'Enter' && !(e.target.tagName == 'BUTTON' && frame.contains(e.target))) {
+        var button = frame.querySelector('.q-default');
+        e.preventDefault();
+        if (button) button.click();
+      }
+    },
 
     newFrame: function(extraClass) {
       var frame = document.createElement('div');
@@ -273,17 +292,9 @@ mergeInto(LibraryManager.library, {
         dialog = document.createElement('dialog');
         dialog.className = 'q-dialog';
         dialog.addEventListener('cancel', function(e) { e.preventDefault(); });
-        dialog.addEventListener('keydown', function(e) {
-          if (e.key == 'Escape') {
-            e.preventDefault();
-            QuorvalePage.post(QuorvalePage.Cancel, frame.quorvaleId, frame.quorvaleId);
-          } else if (e.key == 'Enter' && e.target.tagName != 'BUTTON') {
-            var button = frame.querySelector('.q-default');
-            if (button) {
-              e.preventDefault();
-              button.click();
-            }
-          }
+        // A press outside the box lands on its backdrop, which would take the focus away.
+        dialog.addEventListener('mousedown', function(e) {
+          if (e.target === dialog) e.preventDefault();
         });
         frame.quorvaleDialog = dialog;
         document.body.appendChild(dialog);
@@ -309,8 +320,8 @@ mergeInto(LibraryManager.library, {
     },
   },
 
-  quorvale_wait_event__deps: ['$QuorvalePage'],
-  quorvale_wait_event: function() {
+  __asyncjs__quorvale_wait_event__deps: ['$QuorvalePage'],
+  __asyncjs__quorvale_wait_event: function() {
     return Asyncify.handleSleep(function(wakeUp) {
       if (QuorvalePage.queue.length) wakeUp();
       else QuorvalePage.wake = wakeUp;

@@ -1,0 +1,137 @@
+// The page side of the browser's test driver. Input goes to node (RunInPage.js), which sends it
+// to Chromium through the DevTools protocol as real mouse and key events, so that the page's
+// own hit testing, modal blocking and default actions apply; the program sleeps meanwhile, in
+// the calls named __asyncjs__, whose stack Asyncify keeps as it does for EM_ASYNC_JS.
+
+mergeInto(LibraryManager.library, {
+  $QuorvaleDriver__deps: ['$QuorvalePage'],
+  // Node asks where each action goes only when it comes to it: a click on a menu title opens
+  // the menu whose item the next one clicks.
+  $QuorvaleDriver__postset: 'window.quorvaleDriverPoint = QuorvaleDriver.point;',
+  $QuorvaleDriver: {
+    // The page point of (x, y) within the element, in its logical pixels; its middle for -1.
+    point: function(id, x, y) {
+      var box = QuorvalePage.elements[id].getBoundingClientRect();
+      return x < 0 ? {x: box.left + box.width / 2, y: box.top + box.height / 2} : {x: box.left + x, y: box.top + y};
+    },
+    send: function(actions, wakeUp) {
+      window.quorvaleInput(actions).then(function() {
+        // Lets the page handle the events before the program looks at them.
+        requestAnimationFrame(function() { wakeUp(); });
+      });
+    },
+  },
+
+  __asyncjs__quorvale_driver_mouse__deps: ['$QuorvaleDriver'],
+  __asyncjs__quorvale_driver_mouse: function(id, x, y, button, count, move) {
+    return Asyncify.handleSleep(function(wakeUp) {
+      QuorvaleDriver.send([{type: move ? 'move' : 'click', id: id, x: x, y: y,
+                            button: ['left', 'right', 'middle'][button], count: count}], wakeUp);
+    });
+  },
+
+  // Clicks the menu's title on the bar, then the item in the menu that opens.
+  __asyncjs__quorvale_driver_choose__deps: ['$QuorvaleDriver', '$QuorvalePage'],
+  __asyncjs__quorvale_driver_choose: function(id) {
+    return Asyncify.handleSleep(function(wakeUp) {
+      var top = QuorvalePage.topOf(QuorvalePage.elements[id]);
+      var actions = [];
+      if (top.quorvaleId !== id)
+        actions.push({type: 'click', id: top.quorvaleId, x: -1, y: -1, button: 'left', count: 1});
+      actions.push({type: 'click', id: id, x: -1, y: -1, button: 'left', count: 1});
+      QuorvaleDriver.send(actions, wakeUp);
+    });
+  },
+
+  __asyncjs__quorvale_driver_key: function(key) {
+    return Asyncify.handleSleep(function(wakeUp) {
+      QuorvaleDriver.send([{type: 'key', key: UTF8ToString(key)}], wakeUp);
+    });
+  },
+
+  // The number of the box's "OK" button, 0 if it has none.
+  quorvale_driver_ok_button__deps: ['$QuorvalePage'],
+  quorvale_driver_ok_button: function(frame) {
+    var button = Array.prototype.find.call(QuorvalePage.elements[frame].querySelectorAll('.q-client button'),
+                                           function(b) { return b.textContent == 'OK'; });
+    return button ? button.quorvaleId : 0;
+  },
+
+  // A page cannot make another window active: the window's own focus events stand in.
+  quorvale_driver_refocus__deps: ['$QuorvalePage'],
+  quorvale_driver_refocus: function() {
+    window.dispatchEvent(new FocusEvent('blur'));
+    window.dispatchEvent(new FocusEvent('focus'));
+  },
+
+  // The box on top is the active window of the page.
+  quorvale_driver_box_active__deps: ['$QuorvalePage'],
+  quorvale_driver_box_active: function(frame) {
+    var element = QuorvalePage.elements[frame];
+    return element && element.quorvaleDialog && element.quorvaleDialog.open &&
+      QuorvalePage.activeFrame() === frame ? 1 : 0;
+  },
+
+  // The program's exit, for node: main's return does not reach the page once main has slept.
+  quorvale_driver_exit: function(code) {
+    if (Module['onExit']) Module['onExit'](code);
+  },
+
+  quorvale_driver_box_open__deps: ['$QuorvalePage'],
+  quorvale_driver_box_open: function(frame) {
+    var element = QuorvalePage.elements[frame];
+    return element && element.quorvaleDialog && element.quorvaleDialog.open ? 1 : 0;
+  },
+
+  // The caption, then every text the box shows, one per line.
+  quorvale_driver_box_texts__deps: ['$QuorvalePage'],
+  quorvale_driver_box_texts: function(frame) {
+    var element = QuorvalePage.elements[frame];
+    var texts = [element.quorvaleTitle.textContent];
+    element.quorvaleClient.querySelectorAll('.q-text, .q-label, button').forEach(function(e) {
+      if (e.getClientRects().length && e.textContent) texts.push(e.textContent);
+    });
+    var text = texts.join('\n');
+    var size = lengthBytesUTF8(text) + 1;
+    var copy = _malloc(size);
+    stringToUTF8(text, copy, size);
+    return copy;
+  },
+
+  quorvale_driver_check_mark_shown__deps: ['$QuorvalePage'],
+  quorvale_driver_check_mark_shown: function(id) {
+    var check = QuorvalePage.elements[id].querySelector('.q-check');
+    return getComputedStyle(check, '::before').content.indexOf('\u2713') >= 0 ? 1 : 0;
+  },
+
+  quorvale_driver_shown_in_menu__deps: ['$QuorvalePage'],
+  quorvale_driver_shown_in_menu: function(id) {
+    return QuorvalePage.elements[id].classList.contains('q-hidden') ? 0 : 1;
+  },
+
+  // 0 the default pointer, 1 the hand, 2 the cross, as TCursor numbers them.
+  quorvale_driver_cursor__deps: ['$QuorvalePage'],
+  quorvale_driver_cursor: function(id) {
+    var cursor = getComputedStyle(QuorvalePage.elements[id]).cursor;
+    return cursor == 'pointer' ? 1 : cursor == 'crosshair' ? 2 : 0;
+  },
+
+  // Writes the colour of each logical pixel of what the control shows, read by its top-left
+  // device pixel, as 0xRRGGBB; white where nothing has been drawn yet.
+  quorvale_driver_shown_pixels__deps: ['$QuorvalePage'],
+  quorvale_driver_shown_pixels: function(id, width, height, pixels) {
+    var canvas = QuorvalePage.elements[id].quorvaleCanvas;
+    var target = HEAPU32.subarray(pixels >> 2, (pixels >> 2) + width * height);
+    if (!canvas) {
+      target.fill(0xffffff);
+      return;
+    }
+    var ratio = canvas.width / width;
+    var data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    for (var y = 0; y < height; y++)
+      for (var x = 0; x < width; x++) {
+        var at = (Math.floor(y * ratio) * canvas.width + Math.floor(x * ratio)) * 4;
+        target[y * width + x] = (data[at] << 16) | (data[at + 1] << 8) | data[at + 2];
+      }
+  },
+});

@@ -83,6 +83,20 @@ async function fireUntilTheEnd(game, grid, name) {
   assert.fail('no game outlasts every cell of the board');
 }
 
+test('the page is one file of at most 200 KB that loads nothing beside it', async () => {
+  const page = fs.readFileSync(pagePath, 'utf8');
+  assert.ok(page.length <= 200 * 1024, `${page.length} bytes`);
+  assert.doesNotMatch(page, /<(script|link|img)[^>]+(src|href)=["'](?!data:)/);
+  assert.doesNotMatch(page, /\.wasm["']/);
+  const game = await open();
+  try {
+    const loaded = await game.page.evaluate(() => performance.getEntriesByType('resource').map((r) => r.name));
+    assert.deepEqual(loaded.filter((name) => !name.startsWith('data:') && !name.startsWith('blob:')), []);
+  } finally {
+    await game.close();
+  }
+});
+
 test('whole games at every level, and the next game after each', async () => {
   const game = await open();
   try {

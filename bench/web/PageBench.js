@@ -1,0 +1,146 @@
+// The browser build's figures in headless Chromium, as rows of the benchmark table (tab-separated
+// in the columns of BenchRow.h): the page's load to its first frame against a bare page's, and
+// the time from a mouse press on Image1 to the canvas repainted over a player's games.
+//   node bench/web/PageBench.js PAGE.html [PRESSES]      (START_RUNS loads of each page)
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const {pathToFileURL} = require('node:url');
+const {launch} = require('../../tests/web/Browser');
+
+const [pagePath, pressArgument] = process.argv.slice(2);
+if (!pagePath) {
+  console.error('usage: node PageBench.js PAGE.html [PRESSES]');
+  process.exit(2);
+}
+const presses = Number(pressArgument || 1000);
+const warmUpPresses = 50;
+const loads = Number(process.env.START_RUNS || 30);
+
+const sorted = (samples) => [...samples].sort((a, b) => a - b);
+const percentile = (samples, fraction) => {
+  const s = sorted(samples);
+  return s[Math.min(s.length - 1, Math.floor(fraction * s.length))];
+};
+const median = (samples) => {
+  const s = sorted(samples);
+  return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
+};
+// As BenchRow.cpp writes them: three significant figures.
+function duration(ms) {
+  const [value, unit] = ms < 1 ? [ms * 1000, 'µs'] : ms < 1000 ? [ms, 'ms'] : [ms / 1000, 's'];
+  return `${value.toFixed(value < 10 ? 2 : value < 100 ? 1 : 0)} ${unit}`;
+}
+const row = (...cells) => process.stdout.write(cells.join('\t') + '\n');
+
+// The first contentful paint: for the game, its menu bar, drawn once the program has built the
+// window; for the bare page, a line of text.
+async function firstFrame(browser, url) {
+  const page = await browser.newPage();
+  await page.goto(url, {waitUntil: 'load'});
+  const paint = await page.waitForFunction(() => {
+    const entry = performance.getEntriesByName('first-contentful-paint')[0];
+    return entry && document.querySelector('body *') ? entry.startTime : 0;
+  });
+  const time = await paint.jsonValue();
+  await page.close();
+  return time;
+}
+
+async function loadTimes(browser, url, bareUrl) {
+  const game = [];
+  const bare = [];
+  // Alternated, so that both see the same state of the machine.
+  for (let run = 0; run < loads; run++) {
+    game.push(await firstFrame(browser, url));
+    bare.push(await firstFrame(browser, bareUrl));
+  }
+  row('page load to the first frame drawn, Chromium', duration(median(game)), `bare page ${duration(median(bare))}`,
+      (median(game) / median(bare)).toFixed(2), '',
+      `${loads} each, ${duration(Math.min(...game))}–${duration(Math.max(...game))} / ` +
+      `${duration(Math.min(...bare))}–${duration(Math.max(...bare))}`);
+}
+
+// Plays games as the window tests do: the fleet along the top rows, then shots cell by cell;
+// every message box is answered with Enter, untimed. The clock runs from the press event's
+// time to the end of the canvas's putImageData.
+async function pressTimes(browser, url) {
+  const page = await browser.newPage();
+  await page.evaluateOnNewDocument(() => {
+    window.benchPress = 0;
+    window.benchSamples = [];
+    document.addEventListener('mousedown', (e) => { window.benchPress = e.timeStamp; }, true);
+    const put = CanvasRenderingContext2D.prototype.putImageData;
+    CanvasRenderingContext2D.prototype.putImageData = function(...args) {
+      put.apply(this, args);
+      if (window.benchPress) window.benchSamples.push(performance.now() - window.benchPress);
+      window.benchPress = 0;
+    };
+  });
+  await page.goto(url, {waitUntil: 'load'});
+  await page.waitForSelector('.q-main .q-menubar');
+  const origin = await page.$eval('.q-main > .q-client', (c) => c.getBoundingClientRect().toJSON());
+  const at = async (selector, text) => page.$$eval(selector, (items, wanted) => {
+    const box = items.find((i) => i.textContent === wanted).getBoundingClientRect();
+    return {x: box.left + box.width / 2, y: box.top + box.height / 2};
+  }, text);
+  // Returns whether a new game began, which its first message tells.
+  const answerBoxes = async () => {
+    let newGame = false;
+    for (;;) {
+      const message = await page.$eval('dialog[open] .q-text', (t) => t.textContent).catch(() => null);
+      if (message === null) return newGame;
+      newGame = newGame || message.startsWith('Расставьте');
+      await page.keyboard.press('Enter');
+    }
+  };
+  const grid = 8;
+  const boardSize = Math.trunc((563 - 60) / 2);
+  const cell = Math.trunc(boardSize / grid);
+  const cellPoint = (left, column, row) => ({
+    x: origin.x + left + (column - 0.5) * cell,
+    y: origin.y + 20 + (row - 0.5) * cell,
+  });
+  const title = await at('.q-menubar > .q-item > .q-caption', 'Игра');
+  await page.mouse.click(title.x, title.y);
+  const hard = await at('.q-menu > .q-item > .q-caption', 'Сложно');
+  await page.mouse.click(hard.x, hard.y);
+  await answerBoxes();
+  let placed = 0;
+  let shot = 0;
+  for (let press = -warmUpPresses; press < presses; press++) {
+    const placing = placed < grid;
+    const point = placing ? cellPoint(20, placed + 1, 1) : cellPoint(40 + boardSize, (shot % grid) + 1, Math.floor(shot / grid) % grid + 1);
+    if (placing) placed++;
+    else shot++;
+    if (press === 0) await page.evaluate(() => { window.benchSamples = []; });
+    await page.mouse.click(point.x, point.y);
+    if (await answerBoxes()) {
+      placed = 0;
+      shot = 0;
+    }
+  }
+  const samples = await page.evaluate(() => window.benchSamples);
+  await page.close();
+  row('press on Image1 to repaint, Chromium: all presses',
+      `median ${duration(median(samples))}, p99 ${duration(percentile(samples, 0.99))}`, '', '', '',
+      `${samples.length} presses, max ${duration(Math.max(...samples))}`);
+}
+
+(async () => {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'quorvale-bench-'));
+  const bare = path.join(folder, 'bare.html');
+  fs.writeFileSync(bare, '<!doctype html><html><head><meta charset="utf-8"><title>bare</title></head>' +
+                         '<body><div>Quorvale</div></body></html>');
+  const browser = await launch();
+  try {
+    await loadTimes(browser, pathToFileURL(path.resolve(pagePath)).href, pathToFileURL(bare).href);
+    await pressTimes(browser, pathToFileURL(path.resolve(pagePath)).href);
+  } finally {
+    await browser.close();
+    fs.rmSync(folder, {recursive: true, force: true});
+  }
+})().catch((error) => {
+  console.error(error);
+  process.exitCode = 1;
+});

@@ -15,7 +15,6 @@
 
 #include "BenchRow.h"
 #include "BoardDrawing.h"
-#include "CanvasImage.h"
 
 namespace {
 
@@ -49,14 +48,16 @@ void DrawingPass(benchmark::State& state) {
   const TGameState game = FullyMarkedGame();
   for (auto _ : state) {
     DrawBoards(canvas, geometry, game);
-    benchmark::DoNotOptimize(CanvasImage(canvas).constBits());
+    benchmark::DoNotOptimize(canvas.Bits());
   }
 }
 
 void FillFrames(benchmark::State& state) {
+  // A white surface of the canvas's size and ratio, in the canvas's own pixel format.
   const TCanvas canvas(ClientWidth, ClientHeight, RatioOf(state));
-  QImage image = CanvasImage(canvas);
-  image.detach();  // a surface of its own, copied once before timing
+  QImage image(canvas.DeviceWidth(), canvas.DeviceHeight(), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  image.setDevicePixelRatio(canvas.DevicePixelRatio());
   const TBoardGeometry geometry = DesignGeometry();
   const std::int32_t size = geometry.BoardSize;
   const QRect left(geometry.MarginX, geometry.MarginY, size, size);

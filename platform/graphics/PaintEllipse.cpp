@@ -153,16 +153,23 @@ void PaintEllipse(TDeviceTarget& target, const TDeviceScale& scale, const TLogic
   const auto endRow = std::min(height, target.Height() - top);
   if (firstRow >= endRow) return;
   const TEllipseRows& rows = RowsOf({width, height, thickness, firstRow, endRow});
-  for (auto row = firstRow; row < endRow; ++row) {
-    const auto [inset, innerInset] = rows.Rows[static_cast<std::size_t>(row - firstRow)];
-    if (2 * inset >= width) continue;
-    const auto y = top + row;
-    if (2 * innerInset >= width) {
-      target.FillRow(y, left + inset, left + width - inset, pen.Color);
-      continue;
+  const auto paint = [&](auto fillRow) {
+    for (auto row = firstRow; row < endRow; ++row) {
+      const auto [inset, innerInset] = rows.Rows[static_cast<std::size_t>(row - firstRow)];
+      if (2 * inset >= width) continue;
+      const auto y = top + row;
+      if (2 * innerInset >= width) {
+        fillRow(y, left + inset, left + width - inset, pen.Color);
+        continue;
+      }
+      fillRow(y, left + inset, left + innerInset, pen.Color);
+      fillRow(y, left + innerInset, left + width - innerInset, fill);
+      fillRow(y, left + width - innerInset, left + width - inset, pen.Color);
     }
-    target.FillRow(y, left + inset, left + innerInset, pen.Color);
-    target.FillRow(y, left + innerInset, left + width - innerInset, fill);
-    target.FillRow(y, left + width - innerInset, left + width - inset, pen.Color);
-  }
+  };
+  // Rows firstRow..endRow − 1 are on the surface; so are their pixels when the box is.
+  if (left >= 0 && left + width <= target.Width())
+    paint([&](std::int64_t y, std::int64_t x1, std::int64_t x2, TColor color) { target.FillRowOnSurface(y, x1, x2, color); });
+  else
+    paint([&](std::int64_t y, std::int64_t x1, std::int64_t x2, TColor color) { target.FillRow(y, x1, x2, color); });
 }

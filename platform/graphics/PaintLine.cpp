@@ -191,7 +191,8 @@ void PaintWideLine(TDeviceTarget& target, const TDeviceScale& scale, TLogicalPoi
                        stroke.FirstRow() - row,
                        stroke.EndRow() - row};
   if (const TStrokeRuns* kept = KeptStrokes.Find(key)) {
-    for (const TStrokeRun& run : kept->Runs) paint(row + run.Row, column + run.Start, column + run.End);
+    for (const TStrokeRun& run : kept->Runs)
+      target.FillRowOnSurface(row + run.Row, column + run.Start, column + run.End, pen.Color);
     return;
   }
   TStrokeRuns& runs = KeptStrokes.Replace(key);

@@ -73,6 +73,9 @@ struct TEllipseKey {
   std::int64_t EndRow = 0;
 
   bool operator==(const TEllipseKey&) const = default;
+  std::uint64_t Hash() const {
+    return KeyHash({KeyWord(Width), KeyWord(Height), KeyWord(Thickness), KeyWord(FirstRow), KeyWord(EndRow)});
+  }
 };
 
 struct TEllipseRows {

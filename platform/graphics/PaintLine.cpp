@@ -115,14 +115,14 @@ void StrokeRuns(const TStroke& stroke, std::int64_t width, std::int64_t height, 
   }
 }
 
-// The runs of a stroke that lies well inside the surface, each row's relative to the device
-// pixel holding the stroke's start A.
+// What decides the runs of a stroke that lies well inside the surface, whatever the pixel ratio.
 //
 // Moving a stroke by whole device pixels moves its runs with it, exactly: every test of a
 // pixel subtracts A or B from the pixel's centre, and when the fractions of A and B, the whole
 // pixels from A to B and the radius are the same, each such difference is the same number, so
-// rounds the same. A stroke far enough inside the surface never meets its edges, where the
-// search above stops. So the key below decides the runs, whatever the pixel ratio.
+// rounds the same. Only the point where a row's search may start is not moved exactly, and a
+// row's run is the same wherever on it the search starts. A stroke far enough inside the
+// surface never meets its edges, where the search stops.
 struct TStrokeKey {
   double FractionAX = 0, FractionAY = 0, FractionBX = 0, FractionBY = 0;
   std::int64_t SpanX = 0, SpanY = 0;  // from A's pixel to B's
@@ -130,6 +130,10 @@ struct TStrokeKey {
   std::int64_t FirstRow = 0, EndRow = 0;  // relative to A's row, as the stroke rounds them
 
   bool operator==(const TStrokeKey&) const = default;
+  std::uint64_t Hash() const {
+    return KeyHash({KeyWord(FractionAX), KeyWord(FractionAY), KeyWord(FractionBX), KeyWord(FractionBY), KeyWord(SpanX),
+                    KeyWord(SpanY), KeyWord(Radius), KeyWord(FirstRow), KeyWord(EndRow)});
+  }
 };
 
 struct TStrokeRun {
@@ -138,6 +142,7 @@ struct TStrokeRun {
   std::int64_t End = 0;
 };
 
+// The runs of such a stroke, each row's relative to the device pixel holding A.
 struct TStrokeRuns {
   TStrokeKey Key;
   bool Used = false;
@@ -150,10 +155,11 @@ thread_local TKeptShapes<TStrokeRuns> KeptStrokes;
 // never to meet its edges: its seeds lie within a pixel of the segment.
 constexpr double InsideMargin = 2;
 
-// An odd pen is centred on the pixel centres, an even one on the pixels' lower right corners.
+// A pass draws its hits' crosses in every cell alike: their runs are worked out once.
 void PaintWideLine(TDeviceTarget& target, const TDeviceScale& scale, TLogicalPoint from,
                    TLogicalPoint to, const TPen& pen) {
   const TPenReach reach = PenReach(pen.Width);
+  // An odd pen is centred on the pixel centres, an even one on the pixels' lower right corners.
   const double offset = 0.5 + 0.5 * (reach.After - reach.Before);
   const double ax = scale.ToDevice(static_cast<double>(from.X) + offset);
   const double ay = scale.ToDevice(static_cast<double>(from.Y) + offset);

@@ -56,7 +56,8 @@ public:
 
   // The device pixels: DeviceHeight() rows top-down of DeviceWidth() words each, every word
   // 0xFFRRGGBB, with no padding between rows. The buffer stays where it is for the canvas's
-  // life, so a front end may show it without copying; it changes only by drawing.
+  // life, so a front end may show it without copying; it changes only by drawing. An empty
+  // surface may have no buffer at all.
   const std::uint32_t* Bits() const;
   std::int32_t DeviceWidth() const;
   std::int32_t DeviceHeight() const;

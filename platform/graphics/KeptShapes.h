@@ -22,10 +22,10 @@ public:
   template <typename TKey>
   const TShape* Find(const TKey& key) {
     const std::size_t set = SetOf(key);
-    for (std::size_t way = 0; way < Ways; ++way) {
-      const TShape& shape = Shapes[set][way];
+    for (const std::size_t place : {0u, 1u}) {
+      const TShape& shape = Shapes[set][place];
       if (shape.Used && shape.Key == key) {
-        LeastLately[set] = 1 - way;
+        LeastLately[set] = 1 - place;
         return &shape;
       }
     }
@@ -36,9 +36,9 @@ public:
   template <typename TKey>
   TShape& Replace(const TKey& key) {
     const std::size_t set = SetOf(key);
-    const std::size_t way = LeastLately[set];
-    LeastLately[set] = 1 - way;
-    TShape& shape = Shapes[set][way];
+    const std::size_t place = LeastLately[set];
+    LeastLately[set] = 1 - place;
+    TShape& shape = Shapes[set][place];
     shape.Key = key;
     shape.Used = true;
     return shape;
@@ -46,7 +46,6 @@ public:
 
 private:
   static constexpr std::size_t Sets = 64;
-  static constexpr std::size_t Ways = 2;
   static_assert(std::has_single_bit(Sets));
 
   template <typename TKey>
@@ -55,8 +54,8 @@ private:
     return static_cast<std::size_t>((key.Hash() * 0x9E3779B97F4A7C15u) >> (64 - std::countr_zero(Sets)));
   }
 
-  std::array<std::array<TShape, Ways>, Sets> Shapes{};
-  std::array<std::size_t, Sets> LeastLately{};
+  std::array<std::array<TShape, 2>, Sets> Shapes{};
+  std::array<std::size_t, Sets> LeastLately{};  // of each set's two places
 };
 
 // The words of a key, mixed into one hash.

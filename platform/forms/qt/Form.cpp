@@ -55,10 +55,12 @@ void TForm::SetBorderIcons(TBorderIcons icons) {
   Impl->ApplyFrame();
 }
 
+// The desktop's face is left to the palette the area inherits, which Qt renews on every change
+// of theme, together with the labels' text colour: text stays readable on light and dark themes.
 void TForm::SetColor(TColor color) {
   TClientArea& client = Impl->Window.Client();
-  QPalette palette = client.palette();
-  palette.setColor(QPalette::Window, QColor(QRgb(color)));
+  QPalette palette;
+  if (color != clBtnFace) palette.setColor(QPalette::Window, QColor(QRgb(color)));
   client.setPalette(palette);
   client.setAutoFillBackground(true);
 }

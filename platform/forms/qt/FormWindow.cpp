@@ -21,6 +21,7 @@ void TFormWindow::SetMenuBar(QMenuBar& bar) {
   if (MenuBar != nullptr && MenuBar != &bar) MenuBar->setParent(nullptr);
   MenuBar = &bar;
   bar.setParent(this);
+  MenuKeys.SetBar(&bar);
   bar.ensurePolished();
   bar.show();
   SetClientSize(clientSize);

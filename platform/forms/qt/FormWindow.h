@@ -6,6 +6,7 @@
 
 #include "ClientArea.h"
 #include "Events.h"
+#include "MenuKeys.h"
 
 class QEventLoop;
 class QMenuBar;
@@ -44,6 +45,7 @@ private:
   TForm& Owner;
   TClientArea* ClientArea;
   QPointer<QMenuBar> MenuBar;
+  TMenuKeys MenuKeys{*this};
   bool FixedFrame = false;
   bool CentredOnFirstShow = false;
   bool ShownBefore = false;

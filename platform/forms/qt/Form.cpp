@@ -1,11 +1,25 @@
 #include "Form.h"
 
 #include <QColor>
+#include <QIcon>
 #include <QPalette>
+#include <QPixmap>
 
 #include "FontMatch.h"
 #include "FormWindow.h"
 #include "QtNative.h"
+
+namespace {
+
+// A window with no icon of its own shows the application's, so a dialog frame is given one that
+// shows nothing.
+QIcon NoIcon() {
+  QPixmap blank(16, 16);
+  blank.fill(Qt::transparent);
+  return QIcon(blank);
+}
+
+}  // namespace
 
 struct TForm::TImpl {
   explicit TImpl(TForm& owner) : Window(owner) {}
@@ -27,6 +41,7 @@ void TForm::TImpl::ApplyFrame() {
   if (BorderStyle == bsSizeable && (BorderIcons & biMaximize) != 0) flags |= Qt::WindowMaximizeButtonHint;
   Window.setWindowFlags(flags);
   Window.SetFixedFrame(BorderStyle == bsDialog);
+  Window.setWindowIcon(BorderStyle == bsDialog ? NoIcon() : QIcon());
 }
 
 TForm::TForm() : Impl(std::make_unique<TImpl>(*this)) { Impl->ApplyFrame(); }

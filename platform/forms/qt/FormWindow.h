@@ -7,6 +7,7 @@
 #include "ClientArea.h"
 #include "Events.h"
 #include "MenuKeys.h"
+#include "ScreenCentre.h"
 
 class QEventLoop;
 class QMenuBar;
@@ -46,6 +47,7 @@ private:
   TClientArea* ClientArea;
   QPointer<QMenuBar> MenuBar;
   TMenuKeys MenuKeys{*this};
+  TScreenCentring Centring{*this};
   bool FixedFrame = false;
   bool CentredOnFirstShow = false;
   bool ShownBefore = false;

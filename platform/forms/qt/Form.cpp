@@ -41,7 +41,12 @@ void TForm::TImpl::ApplyFrame() {
   if (BorderStyle == bsSizeable && (BorderIcons & biMaximize) != 0) flags |= Qt::WindowMaximizeButtonHint;
   Window.setWindowFlags(flags);
   Window.SetFixedFrame(BorderStyle == bsDialog);
-  Window.setWindowIcon(BorderStyle == bsDialog ? NoIcon() : QIcon());
+  // Only a window that had an icon of its own is given none: Qt's GTK theme would otherwise put a
+  // stock icon in place of the application's.
+  if (BorderStyle == bsDialog)
+    Window.setWindowIcon(NoIcon());
+  else if (Window.testAttribute(Qt::WA_SetWindowIcon))
+    Window.setWindowIcon(QIcon());
 }
 
 TForm::TForm() : Impl(std::make_unique<TImpl>(*this)) { Impl->ApplyFrame(); }

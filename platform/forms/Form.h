@@ -33,8 +33,8 @@ public:
   std::int32_t ClientWidth() const;
   std::int32_t ClientHeight() const;
 
-  // poScreenCenter centres the window on the screen the first time it is shown; later
-  // showings keep the place it had when last hidden.
+  // poScreenCenter centres the window, frame and all, on the screen the first time it is shown;
+  // later showings keep the place it had when last hidden.
   void SetPosition(TPosition position);
   // bsDialog gives a fixed-size frame with no minimize or maximize button and no icon.
   void SetBorderStyle(TFormBorderStyle style);

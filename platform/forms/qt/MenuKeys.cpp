@@ -17,24 +17,18 @@ bool NoOtherModifier(const QKeyEvent& key) {
 
 }  // namespace
 
-TMenuKeys::TMenuKeys(QWidget& window) : Window(window) {}
+TMenuKeys::TMenuKeys(QWidget& window) : Window(window) { window.installEventFilter(this); }
 
 TMenuKeys::~TMenuKeys() { WatchAlt(false); }
 
-// The bar watches the window too; installed after it, this filter sees the window's events first.
-void TMenuKeys::SetBar(QMenuBar* bar) {
-  Bar = bar;
-  Window.installEventFilter(this);
-}
+void TMenuKeys::SetBar(QMenuBar* bar) { Bar = bar; }
 
 bool TMenuKeys::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
-    // The bar's own handling of Alt, where the style has one, waits for this; under Fusion it
-    // only marks the bar's first item in a way that Fusion draws as nothing at all.
-    case QEvent::ShortcutOverride:
-      return watched == &Window && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt && BarShown();
     case QEvent::KeyPress: {
       const auto& key = *static_cast<QKeyEvent*>(event);
+      // Qt's bar answers a lone Alt itself on some styles, by marking its first item from the
+      // keyboard; Fusion draws that mark as nothing at all. Dropping the menu down shows it.
       if (key.key() == Qt::Key_Alt) {
         if (!key.isAutoRepeat() && watched == &Window && NoOtherModifier(key) && BarShown()) WatchAlt(true);
         break;

@@ -3,7 +3,6 @@
 #include <QObject>
 #include <QPointer>
 
-class QKeyEvent;
 class QMenuBar;
 class QWidget;
 
@@ -15,7 +14,6 @@ public:
   explicit TMenuKeys(QWidget& window);
   ~TMenuKeys() override;
 
-  // @pre the bar is the window's child already
   void SetBar(QMenuBar* bar);
 
 protected:

@@ -19,8 +19,10 @@ QMargins& LastFrame(const QWidget& window) {
   return frames[window.windowType()];
 }
 
-void Place(QWidget& window, QMargins frame) {
-  window.setGeometry(CentredInside(window.size(), frame, window.screen()->availableGeometry()));
+QRect Place(QWidget& window, QMargins frame) {
+  const QRect place = CentredInside(window.size(), frame, window.screen()->availableGeometry());
+  window.setGeometry(place);
+  return place;
 }
 
 }  // namespace
@@ -34,7 +36,7 @@ QRect CentredInside(QSize inside, QMargins frame, QRect area) {
 TScreenCentring::TScreenCentring(QWidget& window) : Window(window) {}
 
 void TScreenCentring::Centre() {
-  Place(Window, LastFrame(Window));
+  Placed = Place(Window, LastFrame(Window));
   QWindow* native = Window.windowHandle();
   if (native == nullptr) return;
   AwaitingFrame = true;
@@ -47,10 +49,9 @@ bool TScreenCentring::eventFilter(QObject* watched, QEvent* event) {
     AwaitingFrame = false;
     native->removeEventFilter(this);
     const QMargins frame = native->frameMargins();
-    if (frame != LastFrame(Window)) {
-      LastFrame(Window) = frame;
-      Place(Window, frame);
-    }
+    // A window moved meanwhile stays where it was moved.
+    if (frame != LastFrame(Window) && Window.geometry() == Placed) Place(Window, frame);
+    LastFrame(Window) = frame;
   }
   return false;
 }

@@ -14,7 +14,7 @@ QRect CentredInside(QSize inside, QMargins frame, QRect area);
 // Centres a top-level window on its screen's work area by its outer frame. The window manager
 // tells the frame only once it has framed the window, after the window is mapped: until then the
 // frame last seen on a window of the same kind stands in, and the window is centred again on its
-// first exposure if its own frame proves different.
+// first exposure if its own frame proves different and nothing has moved it since.
 class TScreenCentring : public QObject {
 public:
   explicit TScreenCentring(QWidget& window);
@@ -28,4 +28,5 @@ protected:
 private:
   QWidget& Window;
   bool AwaitingFrame = false;
+  QRect Placed;
 };

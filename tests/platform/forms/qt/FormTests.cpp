@@ -20,7 +20,7 @@ namespace {
 
 QMenuBar* MenuBarOf(const TForm& form) { return TNative::Widget(form).findChild<QMenuBar*>(); }
 
-// By the outer frame, which the offscreen platform does not draw: there it is the inside.
+// By the outer frame; the offscreen platform gives every window one 2 pixels wide all round.
 bool CentredOnScreen(const QWidget* window) {
   const QPoint offset = window->frameGeometry().center() - window->screen()->availableGeometry().center();
   return offset.manhattanLength() <= 1;

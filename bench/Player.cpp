@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "CellBox.h"
+#include "QtNative.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ bool TPlayer::ChoosesDifficulty() { return Form.Game.GridSize == 0 || Chance(New
 // As through the menu: the item's action runs the handler.
 void TPlayer::ChooseDifficulty() {
   TMenuItem* const levels[] = {&Form.N7, &Form.N8, &Form.N9};
-  levels[AnyIndex(3)]->Action()->trigger();
+  TNative::Action(*levels[AnyIndex(3)]).trigger();
 }
 
 TPress TPlayer::NextPress() {

@@ -6,13 +6,14 @@
 
 #include "Canvas.h"
 #include "Events.h"
+#include "Native.h"
 
-class QWidget;
 class TForm;
 
 enum TFontCharset { DEFAULT_CHARSET, RUSSIAN_CHARSET };
 
-// A line of static text. While it is shown, its bounds grow to hold all of the text.
+// A line of static text, in the desktop's window-text colour (clWindowText) on its form's
+// background. While it is shown, its bounds grow to hold all of the text.
 class TLabel : public TObject {
 public:
   explicit TLabel(TForm& owner);
@@ -24,9 +25,8 @@ public:
   // The family is matched to an installed font of the same metrics where it is missing.
   void SetFont(const std::string& family, std::int32_t pixelHeight, TFontCharset charset = DEFAULT_CHARSET);
 
-  QWidget* Handle() const;
-
 private:
+  friend struct TNative;
   struct TImpl;
   std::unique_ptr<TImpl> Impl;
 };
@@ -46,9 +46,8 @@ public:
 
   TNotifyEvent OnClick;
 
-  QWidget* Handle() const;
-
 private:
+  friend struct TNative;
   struct TImpl;
   std::unique_ptr<TImpl> Impl;
 };

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 
 // The shapes of one kind that the canvas worked out last, each under the key that decides it
@@ -65,8 +66,11 @@ inline std::uint64_t KeyHash(std::initializer_list<std::uint64_t> words) {
   return hash;
 }
 
+// By memcpy rather than std::bit_cast, which the libc++ of Debian's emscripten lacks.
 inline std::uint64_t KeyWord(double value) {
-  return std::bit_cast<std::uint64_t>(value);
+  std::uint64_t word = 0;
+  std::memcpy(&word, &value, sizeof word);
+  return word;
 }
 
 inline std::uint64_t KeyWord(std::int64_t value) {

@@ -125,20 +125,23 @@ test('whole games at every level, and the next game after each', async () => {
   }
 });
 
-test('the keyboard works the menus: F10, arrows and Enter choose a level', async () => {
+const keyboardChoices = [
+  {keys: ['F10', 'ArrowDown', 'Enter'], grid: 6, level: 'Нормально'},
+  {keys: ['Alt', 'ArrowRight', 'ArrowLeft', 'ArrowDown', 'ArrowDown', 'Enter'], grid: 8, level: 'Сложно'},
+  {keys: ['F10', 'Escape', 'ArrowDown', 'Enter'], grid: 4, level: 'Легко'},
+];
+
+test('the keyboard works the menus: F10 or Alt, arrows, Esc and Enter choose a level', async () => {
   const game = await open();
   try {
-    await game.press('F10');
-    await game.press('ArrowRight');
-    await game.press('ArrowLeft');
-    await game.press('ArrowDown');
-    await game.press('ArrowDown');
-    await game.press('Enter');
-    assert.equal(await game.messageShown(), PlaceShips);
-    await game.press('Enter');
-    assert.ok((await game.screen()).gridDrawn(6), 'Нормально chosen');
-    const checked = await game.page.$$eval('.q-menu > .q-item.q-checked', (items) => items.map((i) => i.textContent));
-    assert.deepEqual(checked, ['Нормально']);
+    for (const choice of keyboardChoices) {
+      for (const key of choice.keys) await game.press(key);
+      assert.equal(await game.messageShown(), PlaceShips, choice.keys.join(' '));
+      await game.press('Enter');
+      assert.ok((await game.screen()).gridDrawn(choice.grid), `${choice.level} chosen`);
+      const checked = await game.page.$$eval('.q-menu > .q-item.q-checked', (items) => items.map((i) => i.textContent));
+      assert.deepEqual(checked, [choice.level]);
+    }
   } finally {
     await game.close();
   }

@@ -16,6 +16,7 @@ mergeInto(LibraryManager.library, {
     modals: [],
     mainFrame: 0,
     openMenu: null,
+    altAlone: false,
     // Event kinds, as PageEvents.h numbers them.
     MouseDown: 1, MouseMove: 2, Choose: 3, Press: 4, Cancel: 5, Activate: 6, CloseBox: 7,
 
@@ -29,6 +30,7 @@ mergeInto(LibraryManager.library, {
         if (QuorvalePage.openMenu && !e.target.closest('.q-menubar')) QuorvalePage.closeMenus(false);
       }, true);
       document.addEventListener('keydown', QuorvalePage.pageKey, true);
+      document.addEventListener('keyup', QuorvalePage.pageKeyUp, true);
       window.addEventListener('focus', function() { QuorvalePage.activate(); });
     },
 
@@ -157,7 +159,8 @@ mergeInto(LibraryManager.library, {
       return item;
     },
 
-    // Alt or F10 takes the keyboard to the menu bar; arrows, Enter, Space and Esc work it.
+    // F10, or Alt pressed and released alone, drops the first menu down; arrows, Enter, Space
+    // and Esc work the menus.
     pageKey: function(e) {
       if (QuorvalePage.modals.length) {
         QuorvalePage.modalKey(e);
@@ -165,11 +168,11 @@ mergeInto(LibraryManager.library, {
       }
       var bar = document.querySelector('.q-main .q-menubar');
       if (!bar) return;
+      QuorvalePage.altAlone = e.key == 'Alt';
       var focused = document.activeElement;
       var inBar = focused && bar.contains(focused);
-      if ((e.key == 'F10' || e.key == 'Alt') && !inBar) {
-        var tops = QuorvalePage.visibleItems(bar);
-        if (tops.length) tops[0].focus();
+      if (e.key == 'F10' && !inBar) {
+        QuorvalePage.dropFirst(bar);
         e.preventDefault();
         return;
       }
@@ -207,13 +210,27 @@ mergeInto(LibraryManager.library, {
             focused.blur();
           }
           break;
-        case 'Alt':
         case 'F10':
           QuorvalePage.closeMenus(false);
           break;
         default:
           return;
       }
+      e.preventDefault();
+    },
+
+    dropFirst: function(bar) {
+      var tops = QuorvalePage.visibleItems(bar);
+      if (tops.length) QuorvalePage.openTop(tops[0], true);
+    },
+
+    pageKeyUp: function(e) {
+      if (e.key != 'Alt' || !QuorvalePage.altAlone || QuorvalePage.modals.length) return;
+      QuorvalePage.altAlone = false;
+      var bar = document.querySelector('.q-main .q-menubar');
+      if (!bar) return;
+      if (bar.contains(document.activeElement)) QuorvalePage.closeMenus(false);
+      else QuorvalePage.dropFirst(bar);
       e.preventDefault();
     },
 

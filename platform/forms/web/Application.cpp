@@ -18,7 +18,10 @@ void TApplication::SetTitle(const std::string& title) { TitleText = title; }
 
 const std::string& TApplication::Title() const { return TitleText; }
 
-void TApplication::SetIcon(const std::string& resourcePath) { IconPath = resourcePath; }
+void TApplication::SetIcon(const std::string& resourcePath) {
+  IconPath = resourcePath;
+  quorvale_set_icon(resourcePath.c_str());
+}
 
 const std::string& TApplication::IconResource() const { return IconPath; }
 

@@ -12,7 +12,7 @@ void __asyncjs__quorvale_wait_event();
 // Takes the oldest queued event into the record (see TPageEvent); 0 when none is queued.
 std::int32_t quorvale_next_event(std::int32_t* record);
 
-void quorvale_set_page_title(const char* title);
+void quorvale_set_icon(const char* name);
 double quorvale_device_pixel_ratio();
 void quorvale_remove(std::int32_t id);
 void quorvale_set_bounds(std::int32_t id, std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height);

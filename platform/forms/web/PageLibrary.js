@@ -119,6 +119,15 @@ mergeInto(LibraryManager.library, {
 
     frame: function(id) { return QuorvalePage.elements[id]; },
 
+    // A picture the page carries (Module.quorvalePictures, hexadecimal bytes), as a URL.
+    pictureUrl: function(name) {
+      var hex = (Module['quorvalePictures'] || {})[name];
+      if (!hex) return null;
+      var bytes = new Uint8Array(hex.length / 2);
+      for (var i = 0; i < bytes.length; i++) bytes[i] = parseInt(hex.substr(2 * i, 2), 16);
+      return URL.createObjectURL(new Blob([bytes], {type: 'image/png'}));
+    },
+
     onBar: function(item) { return !!item.parentElement && item.parentElement.classList.contains('q-menubar'); },
 
     // Menus -------------------------------------------------------------------------------
@@ -353,8 +362,6 @@ mergeInto(LibraryManager.library, {
     HEAP32.set(event, record >> 2);
     return 1;
   },
-
-  quorvale_set_page_title: function(title) { document.title = UTF8ToString(title); },
 
   quorvale_device_pixel_ratio: function() { return window.devicePixelRatio || 1; },
 
@@ -634,17 +641,25 @@ mergeInto(LibraryManager.library, {
 
   quorvale_image_load_picture__deps: ['$QuorvalePage'],
   quorvale_image_load_picture: function(id, name) {
+    var url = QuorvalePage.pictureUrl(UTF8ToString(name));
+    if (!url) return;
     var box = QuorvalePage.elements[id];
-    var pictures = Module['quorvalePictures'] || {};
-    var hex = pictures[UTF8ToString(name)];
-    if (!hex) return;
-    var bytes = new Uint8Array(hex.length / 2);
-    for (var i = 0; i < bytes.length; i++) bytes[i] = parseInt(hex.substr(2 * i, 2), 16);
     var picture = document.createElement('img');
-    picture.src = URL.createObjectURL(new Blob([bytes], {type: 'image/png'}));
+    picture.src = url;
     picture.draggable = false;
     if (box.quorvaleCanvas) box.quorvaleCanvas.remove();
     box.appendChild(picture);
+  },
+
+  // The page's icon in the browser's tab.
+  quorvale_set_icon__deps: ['$QuorvalePage'],
+  quorvale_set_icon: function(name) {
+    var url = QuorvalePage.pictureUrl(UTF8ToString(name));
+    if (!url) return;
+    var link = document.createElement('link');
+    link.rel = 'icon';
+    link.href = url;
+    document.head.appendChild(link);
   },
 
   quorvale_label_create__deps: ['$QuorvalePage'],

@@ -49,7 +49,7 @@ void TImage::SetAlign(TAlign align) {
 void TImage::SetBounds(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) {
   Impl->BoundsWidth = width;
   Impl->BoundsHeight = height;
-  quorvale_set_bounds(Impl->Element, left, top, width, height);
+  quorvale_set_bounds(Impl->Element, left, top, width, height, 0);
 }
 
 void TImage::SetVisible(bool visible) {

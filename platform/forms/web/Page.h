@@ -15,7 +15,8 @@ std::int32_t quorvale_next_event(std::int32_t* record);
 void quorvale_set_icon(const char* name);
 double quorvale_device_pixel_ratio();
 void quorvale_remove(std::int32_t id);
-void quorvale_set_bounds(std::int32_t id, std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height);
+void quorvale_set_bounds(std::int32_t id, std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
+                         std::int32_t grows);
 void quorvale_set_shown(std::int32_t id, std::int32_t shown);
 void quorvale_set_font(std::int32_t id, const char* family, std::int32_t pixelHeight);
 void quorvale_set_text(std::int32_t id, const char* text);
@@ -48,8 +49,6 @@ void quorvale_image_paint(std::int32_t id, const std::uint32_t* bits);
 void quorvale_image_load_picture(std::int32_t id, const char* name);
 
 std::int32_t quorvale_label_create(std::int32_t form);
-void quorvale_label_set_bounds(std::int32_t id, std::int32_t left, std::int32_t top, std::int32_t width,
-                               std::int32_t height);
 std::int32_t quorvale_button_create(std::int32_t form);
 void quorvale_button_set_default(std::int32_t id, std::int32_t isDefault);
 std::int32_t quorvale_message_create(const char* caption, const char* text);

@@ -378,13 +378,15 @@ mergeInto(LibraryManager.library, {
     QuorvalePage.elements[id] = null;
   },
 
+  // With grows, the size is only the least the element takes: a label's bounds grow to hold
+  // its text.
   quorvale_set_bounds__deps: ['$QuorvalePage'],
-  quorvale_set_bounds: function(id, left, top, width, height) {
+  quorvale_set_bounds: function(id, left, top, width, height, grows) {
     var style = QuorvalePage.elements[id].style;
     style.left = left + 'px';
     style.top = top + 'px';
-    style.width = width + 'px';
-    style.height = height + 'px';
+    style[grows ? 'minWidth' : 'width'] = width + 'px';
+    style[grows ? 'minHeight' : 'height'] = height + 'px';
   },
 
   quorvale_set_shown__deps: ['$QuorvalePage'],
@@ -672,16 +674,6 @@ mergeInto(LibraryManager.library, {
 
   quorvale_set_text__deps: ['$QuorvalePage'],
   quorvale_set_text: function(id, text) { QuorvalePage.elements[id].textContent = UTF8ToString(text); },
-
-  // A label's bounds grow to hold its text: its width is only the least it takes.
-  quorvale_label_set_bounds__deps: ['$QuorvalePage'],
-  quorvale_label_set_bounds: function(id, left, top, width, height) {
-    var style = QuorvalePage.elements[id].style;
-    style.left = left + 'px';
-    style.top = top + 'px';
-    style.minWidth = width + 'px';
-    style.minHeight = height + 'px';
-  },
 
   quorvale_button_create__deps: ['$QuorvalePage'],
   quorvale_button_create: function(formId) {

@@ -18,7 +18,7 @@ TLabel::TLabel(TForm& owner) : Impl(std::make_unique<TImpl>(owner)) {}
 TLabel::~TLabel() = default;
 
 void TLabel::SetBounds(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) {
-  quorvale_label_set_bounds(Impl->Element, left, top, width, height);
+  quorvale_set_bounds(Impl->Element, left, top, width, height, 1);
 }
 
 void TLabel::SetCaption(const std::string& caption) {
@@ -59,7 +59,7 @@ TButton::TButton(TForm& owner) : Impl(std::make_unique<TImpl>(*this, owner)) {}
 TButton::~TButton() = default;
 
 void TButton::SetBounds(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) {
-  quorvale_set_bounds(Impl->Element, left, top, width, height);
+  quorvale_set_bounds(Impl->Element, left, top, width, height, 0);
 }
 
 void TButton::SetCaption(const std::string& caption) {

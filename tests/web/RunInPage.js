@@ -14,6 +14,8 @@ if (!program) {
   process.exit(2);
 }
 
+const limitSeconds = Number(process.env.QUORVALE_PAGE_TIMEOUT || 600);
+
 // The program's environment: the variables the tests read.
 const environment = Object.fromEntries(Object.entries(process.env).filter(([name]) => name.startsWith('QUORVALE_')));
 
@@ -71,7 +73,12 @@ async function perform(page, action) {
       resolve(1);
     }));
     await tab.goto(pathToFileURL(page).href);
-    code = await Promise.race([exited, failed]);
+    // A box that never closes would hold the program for good.
+    const stuck = new Promise((resolve) => setTimeout(() => {
+      process.stderr.write(`no exit within ${limitSeconds} s\n`);
+      resolve(1);
+    }, limitSeconds * 1000).unref());
+    code = await Promise.race([exited, failed, stuck]);
   } finally {
     await browser.close();
     fs.rmSync(folder, {recursive: true, force: true});

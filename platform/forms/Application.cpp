@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "NoDisplay.h"
+
 TApplication* Application = nullptr;
 
 namespace {
@@ -17,7 +19,7 @@ char* QtArgv[] = {FallbackName, nullptr};
 TApplication::TApplication(int argc, char** argv) {
   if (argc > 0 && argv != nullptr && argv[0] != nullptr) QtArgv[0] = argv[0];
   QtArgc = 1;
-  Qt = std::make_unique<QApplication>(QtArgc, QtArgv);
+  Qt = MakeQtApplicationOrExit(QtArgc, QtArgv);
   // Only the main form's closing ends Run; a hidden about box or a message box has no say.
   QApplication::setQuitOnLastWindowClosed(false);
   Application = this;

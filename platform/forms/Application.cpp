@@ -14,6 +14,8 @@ int QtArgc = 1;
 char FallbackName[] = "program";
 char* QtArgv[] = {FallbackName, nullptr};
 
+QApplication* LeftToProcessEnd = nullptr;
+
 }  // namespace
 
 TApplication::TApplication(int argc, char** argv) {
@@ -25,7 +27,14 @@ TApplication::TApplication(int argc, char** argv) {
   Application = this;
 }
 
-TApplication::~TApplication() { Application = nullptr; }
+// Qt 6.4's Wayland plugin can deadlock when it closes the display connection: its event thread
+// waits for a read that never comes, and the process hangs after its window has gone. Under
+// Wayland the Qt application is therefore left for the process's end to reclaim, kept where the
+// leak checker still reaches it.
+TApplication::~TApplication() {
+  Application = nullptr;
+  if (QGuiApplication::platformName() == QLatin1String("wayland")) LeftToProcessEnd = Qt.release();
+}
 
 // Everything is ready once the object exists; start-up calls this all the same.
 void TApplication::Initialize() {}

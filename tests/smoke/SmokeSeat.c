@@ -4,6 +4,8 @@
  *
  * The FIFOs are $SMOKE_SEAT_DIR/commands and $SMOKE_SEAT_DIR/replies. Every command line gets
  * one reply line:
+ *   count TITLE    how many mapped windows have that title; with none, how many have no title,
+ *                  as menus have none
  *   window TITLE   "X Y W H": where the topmost mapped window of that title lies, in output
  *                  pixels, or "none"
  *   move X Y       moves the pointer to that point of the output: "ok"
@@ -49,8 +51,9 @@ static void reply(struct smoke_seat *smoke, const char *text) {
   dprintf(smoke->replies, "%s\n", text);
 }
 
-/* The topmost mapped view of a window with that title, or NULL. */
-static struct weston_view *find_window(struct smoke_seat *smoke, const char *title,
+/* The topmost mapped view of a window with that title, or NULL; skip says how many such views
+ * above it to pass over. */
+static struct weston_view *find_window(struct smoke_seat *smoke, const char *title, int skip,
                                       struct weston_desktop_surface **window) {
   struct weston_view *view;
 
@@ -62,7 +65,7 @@ static struct weston_view *find_window(struct smoke_seat *smoke, const char *tit
       continue;
     desktop_surface = weston_surface_get_desktop_surface(view->surface);
     its_title = weston_desktop_surface_get_title(desktop_surface);
-    if (its_title && strcmp(its_title, title) == 0) {
+    if (strcmp(its_title ? its_title : "", title) == 0 && skip-- == 0) {
       *window = desktop_surface;
       return view;
     }
@@ -78,12 +81,20 @@ static void run(struct smoke_seat *smoke, const char *command) {
   unsigned code;
 
   weston_compositor_get_time(&now);
-  if (strncmp(command, "window ", 7) == 0) {
+  if (strncmp(command, "count ", 6) == 0) {
+    char text[16];
+    int count = 0;
+
+    while (find_window(smoke, command + 6, count, &window))
+      ++count;
+    snprintf(text, sizeof text, "%d", count);
+    reply(smoke, text);
+  } else if (strncmp(command, "window ", 7) == 0) {
     char text[64];
     struct weston_geometry geometry;
     float left, top;
 
-    view = find_window(smoke, command + 7, &window);
+    view = find_window(smoke, command + 7, 0, &window);
     if (!view) {
       reply(smoke, "none");
       return;
@@ -107,7 +118,7 @@ static void run(struct smoke_seat *smoke, const char *command) {
     notify_key(&smoke->seat, &now, code, WL_KEYBOARD_KEY_STATE_RELEASED, STATE_UPDATE_AUTOMATIC);
     reply(smoke, "ok");
   } else if (strncmp(command, "close ", 6) == 0) {
-    if (find_window(smoke, command + 6, &window)) {
+    if (find_window(smoke, command + 6, 0, &window)) {
       weston_desktop_surface_close(window);
       reply(smoke, "ok");
     } else {

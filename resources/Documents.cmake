@@ -7,7 +7,8 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/LICENSE ${CMAKE_CURRENT_SOURCE_DIR}/changelog)
 
 # The changelog is written by hand, newest entry first: a new version needs an entry of its own.
-file(STRINGS changelog changelog_top LIMIT_COUNT 1)
+file(READ changelog changelog)
+string(REGEX MATCH "^[^\n]*" changelog_top "${changelog}")
 string(FIND "${changelog_top}" "${QUORVALE_EXECUTABLE} (${QUORVALE_PRODUCT_VERSION}) " at)
 if(NOT at EQUAL 0)
   message(FATAL_ERROR "resources/changelog: the newest entry is not for version "

@@ -7,6 +7,11 @@
 
 TApplication* Application = nullptr;
 
+struct TApplication::TImpl {
+  QApplication Qt;
+  TImpl(int& argc, char** argv) : Qt(argc, argv) {}
+};
+
 namespace {
 
 // Qt keeps referring to the argument count and vector it was made with, for as long as it lives.
@@ -14,14 +19,15 @@ int QtArgc = 1;
 char FallbackName[] = "program";
 char* QtArgv[] = {FallbackName, nullptr};
 
-QApplication* LeftToProcessEnd = nullptr;
-
 }  // namespace
 
 TApplication::TApplication(int argc, char** argv) {
   if (argc > 0 && argv != nullptr && argv[0] != nullptr) QtArgv[0] = argv[0];
   QtArgc = 1;
-  Qt = MakeQtApplicationOrExit(QtArgc, QtArgv);
+  {
+    const NoDisplayExit noDisplay(QtArgv[0]);
+    Impl = std::make_unique<TImpl>(QtArgc, QtArgv);
+  }
   // Only the main form's closing ends Run; a hidden about box or a message box has no say.
   QApplication::setQuitOnLastWindowClosed(false);
   Application = this;
@@ -33,7 +39,8 @@ TApplication::TApplication(int argc, char** argv) {
 // leak checker still reaches it.
 TApplication::~TApplication() {
   Application = nullptr;
-  if (QGuiApplication::platformName() == QLatin1String("wayland")) LeftToProcessEnd = Qt.release();
+  [[maybe_unused]] static TImpl* leftToProcessEnd = nullptr;
+  if (QGuiApplication::platformName() == QLatin1String("wayland")) leftToProcessEnd = Impl.release();
 }
 
 // Everything is ready once the object exists; start-up calls this all the same.

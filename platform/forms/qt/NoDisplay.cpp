@@ -1,10 +1,11 @@
 #include "NoDisplay.h"
 
-#include <QApplication>
+#include <QString>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -17,7 +18,7 @@ struct HeldMessage {
   QString text;
 };
 
-std::vector<HeldMessage>* Held = nullptr;
+std::vector<HeldMessage> Held;
 std::string Program = "program";
 
 std::string DisplaysNamed() {
@@ -34,7 +35,7 @@ std::string DisplaysNamed() {
 // start, which, where the plugin is installed, means it reached no display.
 void HoldOrExit(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (type != QtFatalMsg) {
-    Held->push_back({type, context.category == nullptr ? "" : context.category, text});
+    Held.push_back({type, context.category == nullptr ? "" : context.category, text});
     return;
   }
   const std::string named = DisplaysNamed();
@@ -48,20 +49,16 @@ void HoldOrExit(QtMsgType type, const QMessageLogContext& context, const QString
 
 }  // namespace
 
-std::unique_ptr<QApplication> MakeQtApplicationOrExit(int& argc, char** argv) {
-  if (argc > 0 && argv[0] != nullptr) {
-    Program = argv[0];
-    Program.erase(0, Program.rfind('/') + 1);
-  }
-  std::vector<HeldMessage> held;
-  Held = &held;
-  const QtMessageHandler previous = qInstallMessageHandler(HoldOrExit);
-  auto application = std::make_unique<QApplication>(argc, argv);
-  qInstallMessageHandler(previous);
-  Held = nullptr;
-  for (const HeldMessage& message : held) {
+NoDisplayExit::NoDisplayExit(const char* programPath) {
+  Program = programPath != nullptr ? programPath : "program";
+  Program.erase(0, Program.rfind('/') + 1);
+  Previous = qInstallMessageHandler(HoldOrExit);
+}
+
+NoDisplayExit::~NoDisplayExit() {
+  qInstallMessageHandler(Previous);
+  for (const HeldMessage& message : std::exchange(Held, {})) {
     const QMessageLogContext context(nullptr, 0, nullptr, message.category.c_str());
     qt_message_output(message.type, context, message.text);
   }
-  return application;
 }

@@ -78,6 +78,7 @@ void TForm::SetFont(const std::string& family, std::int32_t pixelHeight) {
 
 void TForm::SetMenu(TMainMenu& menu) { quorvale_form_set_menu(Impl->Frame, TNative::Bar(menu)); }
 
+// A page has one window; any other form shown goes over it in a box of its own.
 void TForm::Show() {
   const bool isMain = Application != nullptr && Application->MainForm() == this;
   if (PageWindow == nullptr || isMain) PageWindow = this;

@@ -196,6 +196,11 @@ test('the about box: Esc leaves it open, Enter closes it, and it reopens where i
   assert.deepEqual(again, [place[0] - 30, place[1] + 40]);
   await game.clickAt(await game.boxOf('dialog[open] .q-closebox', '\u00d7'));
   assert.equal(await game.openBox(), null, 'the close box closes it');
+  // A box the browser closes by itself is closed for the program too: the window takes input.
+  await game.choose('Справка', 'Об игре');
+  await game.page.$eval('dialog[open]', (dialog) => dialog.close());
+  await game.choose('Игра', 'Легко');
+  assert.equal(await game.messageShown(), PlaceShips);
   assert.deepEqual(game.page.problems, []);
 }));
 

@@ -318,6 +318,12 @@ mergeInto(LibraryManager.library, {
         dialog = document.createElement('dialog');
         dialog.className = 'q-dialog';
         dialog.addEventListener('cancel', function(e) { e.preventDefault(); });
+        // Closed by the browser rather than by the program: as its close box would be.
+        dialog.addEventListener('close', function() {
+          if (QuorvalePage.modals.indexOf(frame.quorvaleId) < 0) return;
+          QuorvalePage.modals = QuorvalePage.modals.filter(function(id) { return id !== frame.quorvaleId; });
+          QuorvalePage.post(QuorvalePage.CloseBox, frame.quorvaleId, frame.quorvaleId);
+        });
         // A press outside the box lands on its backdrop, which would take the focus away.
         dialog.addEventListener('mousedown', function(e) {
           if (e.target === dialog) e.preventDefault();
@@ -340,8 +346,8 @@ mergeInto(LibraryManager.library, {
       var box = dialog.getBoundingClientRect();
       // Shown again, it comes back where it was left.
       QuorvalePage.place(dialog, box.left, box.top);
-      dialog.close();
       QuorvalePage.modals = QuorvalePage.modals.filter(function(id) { return id !== frame.quorvaleId; });
+      dialog.close();
       QuorvalePage.activate();
     },
   },

@@ -14,3 +14,8 @@ add_subdirectory(${googletest_source} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FRO
 # Node's fetch cannot load the .wasm beside the program by its path, so it is compiled while
 # the program loads instead; the memory grows for the long soak.
 add_link_options(-sWASM_ASYNC_COMPILATION=0 -sALLOW_MEMORY_GROWTH=1)
+
+# Runs a test program in a page of headless Chromium, as the emulator of the programs that drive
+# the browser's windows.
+find_program(QUORVALE_NODE node REQUIRED)
+set(QUORVALE_PAGE_RUNNER ${QUORVALE_NODE} ${CMAKE_CURRENT_LIST_DIR}/RunInPage.js)

@@ -24,8 +24,6 @@ void ShowMessage(const std::string& text) {
   }
   const std::string caption = Application != nullptr ? Application->Title() : std::string();
   const std::int32_t frame = quorvale_message_create(caption.c_str(), text.c_str());
-  // The page numbers the box's one button after its frame.
-  const std::int32_t button = frame + 1;
   bool open = true;
   // The box hides as it handles the key or the click, before its caller goes on.
   const auto close = [&open, frame](const PageEvents::TEvent& event) {
@@ -35,15 +33,12 @@ void ShowMessage(const std::string& text) {
     quorvale_form_close_modal(frame);
   };
   PageEvents::Listen(frame, close);
-  PageEvents::Listen(button, close);
   quorvale_form_open_modal(frame);
   PageEvents::BeginModal(frame);
   PageEvents::ModalShown(frame);
   while (open) PageEvents::WaitAndDispatch();
   PageEvents::EndModal(frame);
-  PageEvents::Forget(button);
   PageEvents::Forget(frame);
-  quorvale_remove(button);
   quorvale_remove(frame);
 }
 

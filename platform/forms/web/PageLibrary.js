@@ -280,6 +280,7 @@ mergeInto(LibraryManager.library, {
       frame.quorvaleTitle = title;
       frame.quorvaleClient = client;
       var id = QuorvalePage.add(frame);
+      frame.quorvaleCloseBox = QuorvalePage.add(closeBox);
       closeBox.addEventListener('click', function() { QuorvalePage.post(QuorvalePage.CloseBox, id, id); });
       QuorvalePage.draggable(frame, titleBar);
       return frame;
@@ -381,6 +382,10 @@ mergeInto(LibraryManager.library, {
     }
     element.remove();
     if (QuorvalePage.mainFrame === id) QuorvalePage.mainFrame = 0;
+    // The elements inside go with it.
+    element.querySelectorAll('*').forEach(function(inner) {
+      if (inner.quorvaleId) QuorvalePage.elements[inner.quorvaleId] = null;
+    });
     QuorvalePage.elements[id] = null;
   },
 
@@ -697,8 +702,8 @@ mergeInto(LibraryManager.library, {
     QuorvalePage.elements[id].classList.toggle('q-default', !!isDefault);
   },
 
-  // A message box: its frame, captioned, with the text and one default "OK" button whose
-  // number is the frame's plus one.
+  // A message box: its frame, captioned, with the text and one default "OK" button, whose
+  // press is told as the frame's own.
   quorvale_message_create__deps: ['$QuorvalePage'],
   quorvale_message_create: function(caption, text) {
     var frame = QuorvalePage.newFrame('q-message');
@@ -713,8 +718,8 @@ mergeInto(LibraryManager.library, {
     frame.quorvaleClient.appendChild(paragraph);
     frame.quorvaleClient.appendChild(button);
     var id = frame.quorvaleId;
-    var buttonId = QuorvalePage.add(button);
-    button.addEventListener('click', function() { QuorvalePage.post(QuorvalePage.Press, buttonId, id); });
+    QuorvalePage.add(button);
+    button.addEventListener('click', function() { QuorvalePage.post(QuorvalePage.Press, id, id); });
     return id;
   },
 });

@@ -72,6 +72,20 @@ mergeInto(LibraryManager.library, {
       QuorvalePage.activeFrame() === frame ? 1 : 0;
   },
 
+  quorvale_driver_close_box__deps: ['$QuorvalePage'],
+  quorvale_driver_close_box: function(frame) { return QuorvalePage.elements[frame].quorvaleCloseBox; },
+
+  // The frame of the modal box on top, or of the page's window when none is up.
+  quorvale_driver_top_box__deps: ['$QuorvalePage'],
+  quorvale_driver_top_box: function() { return QuorvalePage.activeFrame(); },
+
+  quorvale_driver_page_title: function() {
+    var size = lengthBytesUTF8(document.title) + 1;
+    var copy = _malloc(size);
+    stringToUTF8(document.title, copy, size);
+    return copy;
+  },
+
   // The program's exit, for node: main's return does not reach the page once main has slept.
   quorvale_driver_exit: function(code) {
     if (Module['onExit']) Module['onExit'](code);

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <vector>
 
+#include "QtNative.h"
+
 namespace {
 
 // How often, per press, the player abandons the game for a new one from the menu.
@@ -19,7 +21,7 @@ bool TPlayer::ChoosesDifficulty() { return Form.Game.GridSize == 0 || Chance(New
 // As through the menu: the item's action runs the handler.
 void TPlayer::ChooseDifficulty() {
   TMenuItem* const levels[] = {&Form.N7, &Form.N8, &Form.N9};
-  levels[AnyIndex(3)]->Action()->trigger();
+  TNative::Action(*levels[AnyIndex(3)]).trigger();
 }
 
 TPress TPlayer::NextPress() {

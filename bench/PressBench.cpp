@@ -21,6 +21,7 @@
 #include "Player.h"
 #include "Samples.h"
 #include "Unit1.h"
+#include "QtNative.h"
 
 namespace {
 
@@ -100,9 +101,9 @@ int main(int argc, char** argv) {
   Form1 = &form;
   SetMessageHandler([](const std::string&) {});
   form.Show();
-  while (!form.Handle()->isActiveWindow()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  while (!TNative::Widget(form).isActiveWindow()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 
-  QWidget& surface = *form.Image1.Handle();
+  QWidget& surface = TNative::Widget(form.Image1);
   TPaintWatch watch;
   surface.installEventFilter(&watch);
   TPlayer player(form, Seed + 1);

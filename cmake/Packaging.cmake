@@ -1,7 +1,5 @@
 # The Debian package, made by CPack from the install rules: `cpack -G DEB` in the build
 # directory, or the build target `package`.
-include(${PROJECT_SOURCE_DIR}/resources/ProductInfo.cmake)
-
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ${QUORVALE_EXECUTABLE})
 set(CPACK_PACKAGE_VERSION ${QUORVALE_PRODUCT_VERSION})

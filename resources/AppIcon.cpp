@@ -5,5 +5,5 @@
 const char* AppIconPath() {
   // Registering again is harmless: Qt keeps one copy of each resource tree.
   Q_INIT_RESOURCE(icons);
-  return ":/icons/org.quorvale.SeaBattle.png";
+  return QUORVALE_ICON_RESOURCE;
 }

@@ -10,9 +10,10 @@
 #include "Menus.h"
 #include "Random.h"
 #include "RandomDraw.h"
+#include "Version.h"
 
 // The name of the game: the main window's caption and the application title.
-inline constexpr const char* GameTitle = "Quorvale Морской Бой";
+inline constexpr const char* GameTitle = VersionInfo::ProductName;
 
 // The main window. It holds the board geometry and the game record for the whole run, and its
 // handlers sequence every game: they call the moves, the hit tests and the drawing pass, show

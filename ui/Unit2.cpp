@@ -21,14 +21,14 @@ void PlaceLabel(TLabel& label, std::int32_t left, std::int32_t top, std::int32_t
 }  // namespace
 
 TAboutBox::TAboutBox() {
-  SetCaption("Об игре 'Quorvale Морской Бой'");
+  SetCaption(std::string("Об игре '") + VersionInfo::ProductName + "'");
   SetClientSize(311, 224);
   SetBorderStyle(bsDialog);
   SetPosition(poScreenCenter);
   SetColor(clBtnFace);
   SetFont("MS Sans Serif", 11);
 
-  PlaceLabel(Label1, 14, 8, 140, "Quorvale Морской Бой");
+  PlaceLabel(Label1, 14, 8, 140, VersionInfo::ProductName);
   Image1.SetBounds(16, 40, 65, 64);
   if (Application != nullptr) Image1.LoadPicture(Application->IconResource());
   PlaceLabel(Label2, 86, 40, 217, std::string("Версия ") + VersionInfo::ProductVersion);
@@ -36,7 +36,7 @@ TAboutBox::TAboutBox() {
   PlaceLabel(Label4, 86, 72, 217, "компьютера.");
   PlaceLabel(Label5, 86, 88, 217, "Поля 4×4, 6×6 и 8×8.");
   PlaceLabel(Label6, 14, 104, 287, "© 2026 Quorvale");
-  PlaceLabel(Label9, 14, 128, 287, "Quorvale Морской Бой - игра с компьютером");
+  PlaceLabel(Label9, 14, 128, 287, std::string(VersionInfo::ProductName) + " - игра с компьютером");
   PlaceLabel(Label10, 14, 144, 98, "в морской бой.");
   PlaceLabel(Label7, 14, 168, 287, "Удачной охоты, адмирал!");
 

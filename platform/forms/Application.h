@@ -5,14 +5,13 @@
 #include <vector>
 
 #include "Form.h"
+#include "Native.h"
 
-class QApplication;
-
-// The application object: owns the Qt application and every form it creates, and runs the
-// event loop. One exists per process; Application points at it while it lives.
+// The application object: owns the front end's application and every form it creates, and
+// runs the event loop. One exists per process; Application points at it while it lives.
 class TApplication {
 public:
-  // The program takes no command line: only the program name reaches Qt.
+  // The program takes no command line: only the program name reaches the front end.
   TApplication(int argc, char** argv);
   ~TApplication();
   TApplication(const TApplication&) = delete;
@@ -24,7 +23,8 @@ public:
   void SetTitle(const std::string& title);
   const std::string& Title() const;
 
-  // The icon shown by every window's title bar and the taskbar, from a Qt resource path.
+  // The icon shown by every window's title bar and the taskbar, named as the front end's
+  // resources name it.
   void SetIcon(const std::string& resourcePath);
   const std::string& IconResource() const;
 
@@ -46,11 +46,13 @@ public:
   int Run();
 
 private:
+  friend struct TNative;
   void Adopt(std::unique_ptr<TForm> form);
 
   std::string TitleText;
   std::string IconPath;
-  std::unique_ptr<QApplication> Qt;
+  struct TImpl;
+  std::unique_ptr<TImpl> Impl;
   std::vector<std::unique_ptr<TForm>> Forms;
 };
 

@@ -30,4 +30,4 @@ using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, s
 
 enum TCursor { crDefault, crHandPoint, crCross };
 
-enum TModalResult { mrNone = 0, mrOk = 1, mrCancel = 2 };
+enum TModalResult { mrNone = 0, mrOk = 1 };

@@ -6,8 +6,8 @@
 
 #include "Canvas.h"
 #include "Events.h"
+#include "Native.h"
 
-class QWidget;
 class TMainMenu;
 
 enum TPosition { poDesigned, poScreenCenter };
@@ -55,12 +55,8 @@ public:
   TModalResult ShowModal();
   void SetModalResult(TModalResult result);
 
-  // The native window, for the platform's own controls and for tests.
-  QWidget* Handle() const;
-  // The widget that holds the controls: the client area.
-  QWidget* ClientHandle() const;
-
 private:
+  friend struct TNative;
   struct TImpl;
   std::unique_ptr<TImpl> Impl;
 };

@@ -6,8 +6,8 @@
 
 #include "Canvas.h"
 #include "Events.h"
+#include "Native.h"
 
-class QWidget;
 class TForm;
 
 enum TAlign { alNone, alClient };
@@ -31,7 +31,8 @@ public:
   // schedules a repaint of the control.
   TCanvas& Canvas();
 
-  // Shows a picture from a Qt resource path at its own size in place of the canvas.
+  // Shows a picture, named as the front end's resources name it, at its own size in place of
+  // the canvas.
   void LoadPicture(const std::string& resourcePath);
 
   // Every press of any mouse button, the second press of a double click included.
@@ -39,9 +40,8 @@ public:
   // Every movement over the control, with or without a button held.
   TMouseMoveEvent OnMouseMove;
 
-  QWidget* Handle() const;
-
 private:
+  friend struct TNative;
   struct TImpl;
   std::unique_ptr<TImpl> Impl;
 };

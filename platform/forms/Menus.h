@@ -4,9 +4,7 @@
 #include <string>
 
 #include "Events.h"
-
-class QAction;
-class TForm;
+#include "Native.h"
 
 // A menu command, or a submenu once it has items of its own. The caption "-" makes a separator.
 // No item has a keyboard shortcut or mnemonic: an '&' in a caption is shown as it stands.
@@ -25,15 +23,11 @@ public:
   void SetVisible(bool visible);
   bool Visible() const;
 
+  // Runs when the user chooses the item from its menu.
   TNotifyEvent OnClick;
 
-  // Runs OnClick as choosing the item would.
-  void Click();
-
-  // The item as Qt shows it in a menu bar or menu.
-  QAction* Action() const;
-
 private:
+  friend struct TNative;
   struct TImpl;
   std::unique_ptr<TImpl> Impl;
 };
@@ -47,7 +41,7 @@ public:
   void Add(TMenuItem& item);
 
 private:
-  friend class TForm;
+  friend struct TNative;
   struct TImpl;
   std::unique_ptr<TImpl> Impl;
 };

@@ -6,8 +6,8 @@
 
 #include "Canvas.h"
 #include "Events.h"
+#include "Native.h"
 
-class QWidget;
 class TForm;
 
 enum TFontCharset { DEFAULT_CHARSET, RUSSIAN_CHARSET };
@@ -24,9 +24,8 @@ public:
   // The family is matched to an installed font of the same metrics where it is missing.
   void SetFont(const std::string& family, std::int32_t pixelHeight, TFontCharset charset = DEFAULT_CHARSET);
 
-  QWidget* Handle() const;
-
 private:
+  friend struct TNative;
   struct TImpl;
   std::unique_ptr<TImpl> Impl;
 };
@@ -46,9 +45,8 @@ public:
 
   TNotifyEvent OnClick;
 
-  QWidget* Handle() const;
-
 private:
+  friend struct TNative;
   struct TImpl;
   std::unique_ptr<TImpl> Impl;
 };

@@ -3,6 +3,7 @@
 #include <random>
 #include <vector>
 
+#include "CellsHolding.h"
 #include "GameInvariants.h"
 #include "Moves.h"
 
@@ -41,14 +42,6 @@ protected:
     ExpectConsistent("the end of placement");
   }
 
-  std::vector<TCell> CellsHolding(const TBoard& board, std::int32_t code) const {
-    std::vector<TCell> cells;
-    for (std::int32_t column = 1; column <= State.GridSize; ++column)
-      for (std::int32_t row = 1; row <= State.GridSize; ++row)
-        if (board[{column, row}] == code) cells.push_back({column, row});
-    return cells;
-  }
-
   std::mt19937 Engine;
   TGameState State;
 };
@@ -57,7 +50,7 @@ protected:
 // can have hit all of the player's.
 TEST_P(WholeGame, ThePlayerWins) {
   PlayPlacement();
-  const std::vector<TCell> targets = CellsHolding(State.ComputerBoard, CellShip);
+  const std::vector<TCell> targets = CellsHolding(State, State.ComputerBoard, CellShip);
   TPlayerShot shot = TPlayerShot::Refused;
   for (const TCell cell : targets) {
     shot = FirePlayerShot(State, cell);
@@ -77,8 +70,8 @@ TEST_P(WholeGame, ThePlayerWins) {
 // ships, one per turn: the computer sinks the fleet in GridSize shots.
 TEST_P(WholeGame, ThePlayerLoses) {
   PlayPlacement();
-  const std::vector<TCell> water = CellsHolding(State.ComputerBoard, CellEmpty);
-  const std::vector<TCell> fleet = CellsHolding(State.PlayerBoard, CellShip);
+  const std::vector<TCell> water = CellsHolding(State, State.ComputerBoard, CellEmpty);
+  const std::vector<TCell> fleet = CellsHolding(State, State.PlayerBoard, CellShip);
   std::vector<std::int32_t> steered;
   for (const TCell cell : fleet) {
     steered.push_back(cell.Column - 1);

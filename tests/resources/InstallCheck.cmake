@@ -1,6 +1,6 @@
 # Installs the build tree BUILD_DIR under the prefix /usr into the scratch DESTDIR STAGE, and
 # checks that every file a freedesktop.org desktop looks for is there, under the names that the
-# desktop entry gives.
+# desktop entry gives; ID is the application id that names them.
 file(REMOVE_RECURSE ${STAGE})
 set(ENV{DESTDIR} ${STAGE})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix /usr
@@ -10,12 +10,12 @@ if(NOT result EQUAL 0)
 endif()
 
 set(share ${STAGE}/usr/share)
-set(desktop_entry ${share}/applications/org.quorvale.SeaBattle.desktop)
+set(desktop_entry ${share}/applications/${ID}.desktop)
 foreach(file
     ${desktop_entry}
-    ${share}/metainfo/org.quorvale.SeaBattle.metainfo.xml
-    ${share}/icons/hicolor/64x64/apps/org.quorvale.SeaBattle.png
-    ${share}/icons/hicolor/scalable/apps/org.quorvale.SeaBattle.svg)
+    ${share}/metainfo/${ID}.metainfo.xml
+    ${share}/icons/hicolor/64x64/apps/${ID}.png
+    ${share}/icons/hicolor/scalable/apps/${ID}.svg)
   if(NOT EXISTS ${file})
     message(SEND_ERROR "not installed: ${file}")
   endif()

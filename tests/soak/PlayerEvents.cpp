@@ -7,14 +7,13 @@
 
 namespace {
 
-const char* ButtonName(Qt::MouseButton button) {
+const char* ButtonName(TMouseButton button) {
   switch (button) {
-    case Qt::LeftButton: return "left";
-    case Qt::RightButton: return "right";
-    case Qt::MiddleButton: return "middle";
-    case Qt::BackButton: return "back";
-    default: return "other";
+    case mbLeft: return "left";
+    case mbRight: return "right";
+    case mbMiddle: return "middle";
   }
+  return "other";
 }
 
 const char* ClosingName(TBoxClosing closing) {
@@ -28,8 +27,8 @@ const char* ClosingName(TBoxClosing closing) {
   return "";
 }
 
-std::string PointText(QPoint point) {
-  return "(" + std::to_string(point.x()) + ", " + std::to_string(point.y()) + ")";
+std::string PointText(TSurfacePoint point) {
+  return "(" + std::to_string(point.X) + ", " + std::to_string(point.Y) + ")";
 }
 
 const char* BoardName(bool leftBoard) { return leftBoard ? "the left board" : "the right board"; }
@@ -73,7 +72,7 @@ std::int32_t TPlayerEvents::Between(std::int64_t low, std::int64_t high) {
 bool TPlayerEvents::OneIn(int chances) { return Between(1, chances) == 1; }
 
 TPlayerEvent TPlayerEvents::Next(const TGameState& state, const TBoardGeometry& geometry, bool boardsShown,
-                                 QSize size) {
+                                 std::int32_t width, std::int32_t height) {
   TPlayerEvent event;
   if (!boardsShown) {
     // Before the first game the surface is hidden: the menu is all there is.
@@ -92,12 +91,13 @@ TPlayerEvent TPlayerEvents::Next(const TGameState& state, const TBoardGeometry& 
   }
   if (event.Kind == TEventKind::Press || event.Kind == TEventKind::DoubleClick) {
     const std::int32_t roll = Between(0, 99);
-    event.Button = roll < 65 ? Qt::LeftButton : roll < 82 ? Qt::RightButton : roll < 97 ? Qt::MiddleButton : Qt::BackButton;
+    event.Button = roll < 65 ? mbLeft : roll < 82 ? mbRight : mbMiddle;
   }
   if (event.Kind == TEventKind::Press || event.Kind == TEventKind::DoubleClick || event.Kind == TEventKind::Move) {
-    // QTest takes the point (0, 0) for the middle of the widget, so that corner is never asked for.
-    do Aim(event, state, geometry, size);
-    while (event.Position.isNull());
+    Aim(event, state, geometry, width, height);
+    // Aimed near the surface's edges, a point may fall just off it.
+    event.Position.X = std::clamp(event.Position.X, 0, width - 1);
+    event.Position.Y = std::clamp(event.Position.Y, 0, height - 1);
   }
   event.Closing = Closing(event.Kind);
   return event;
@@ -133,14 +133,15 @@ void TPlayerEvents::AimAtCell(TPlayerEvent& event, const TGameState& state, cons
     if (!open.empty()) cell = open[Between(0, static_cast<std::int64_t>(open.size()) - 1)];
   }
   const TBoardFrame frame = leftBoard ? LeftBoardFrame(geometry) : RightBoardFrame(geometry);
-  event.Position = QPoint(Between(frame.Left + (cell.Column - 1) * cellSize, frame.Left + cell.Column * cellSize - 1),
-                          Between(frame.Top + (cell.Row - 1) * cellSize, frame.Top + cell.Row * cellSize - 1));
+  event.Position = {Between(frame.Left + (cell.Column - 1) * cellSize, frame.Left + cell.Column * cellSize - 1),
+                    Between(frame.Top + (cell.Row - 1) * cellSize, frame.Top + cell.Row * cellSize - 1)};
   const bool inGrid = state.InGrid(cell);
   event.Place = std::string(inGrid ? "in cell [" : "past the grid, in what would be cell [") +
                 std::to_string(cell.Column) + ", " + std::to_string(cell.Row) + "] of " + BoardName(leftBoard);
 }
 
-void TPlayerEvents::Aim(TPlayerEvent& event, const TGameState& state, const TBoardGeometry& geometry, QSize size) {
+void TPlayerEvents::Aim(TPlayerEvent& event, const TGameState& state, const TBoardGeometry& geometry,
+                        std::int32_t width, std::int32_t height) {
   const bool leftBoard = OneIn(2);
   const TBoardFrame frame = leftBoard ? LeftBoardFrame(geometry) : RightBoardFrame(geometry);
   const std::int32_t gridSize = state.GridSize;
@@ -154,11 +155,11 @@ void TPlayerEvents::Aim(TPlayerEvent& event, const TGameState& state, const TBoa
   } else if (roll < 71) {
     // A frame line, or the pixel just outside it.
     const std::int32_t outside = OneIn(4) ? 1 : 0;
-    const std::array<QPoint, 4> lines = {
-        QPoint(static_cast<std::int32_t>(frame.Left) - outside, Between(frame.Top, frame.Bottom - 1)),
-        QPoint(static_cast<std::int32_t>(frame.Right) - 1 + outside, Between(frame.Top, frame.Bottom - 1)),
-        QPoint(Between(frame.Left, frame.Right - 1), static_cast<std::int32_t>(frame.Top) - outside),
-        QPoint(Between(frame.Left, frame.Right - 1), static_cast<std::int32_t>(frame.Bottom) - 1 + outside)};
+    const std::array<TSurfacePoint, 4> lines = {
+        TSurfacePoint(static_cast<std::int32_t>(frame.Left) - outside, Between(frame.Top, frame.Bottom - 1)),
+        TSurfacePoint(static_cast<std::int32_t>(frame.Right) - 1 + outside, Between(frame.Top, frame.Bottom - 1)),
+        TSurfacePoint(Between(frame.Left, frame.Right - 1), static_cast<std::int32_t>(frame.Top) - outside),
+        TSurfacePoint(Between(frame.Left, frame.Right - 1), static_cast<std::int32_t>(frame.Bottom) - 1 + outside)};
     constexpr std::array<const char*, 4> names = {"left", "right", "top", "bottom"};
     const std::int32_t side = Between(0, 3);
     event.Position = lines[side];
@@ -166,34 +167,23 @@ void TPlayerEvents::Aim(TPlayerEvent& event, const TGameState& state, const TBoa
   } else if (roll < 77) {
     const std::int32_t line = Between(1, gridSize);
     const std::int32_t offset = line * cellSize;
-    event.Position = OneIn(2) ? QPoint(static_cast<std::int32_t>(frame.Left) + offset, Between(frame.Top, frame.Bottom - 1))
-                              : QPoint(Between(frame.Left, frame.Right - 1), static_cast<std::int32_t>(frame.Top) + offset);
+    event.Position = OneIn(2) ? TSurfacePoint(static_cast<std::int32_t>(frame.Left) + offset, Between(frame.Top, frame.Bottom - 1))
+                              : TSurfacePoint(Between(frame.Left, frame.Right - 1), static_cast<std::int32_t>(frame.Top) + offset);
     event.Place = "on grid line " + std::to_string(line) + " of " + board;
   } else if (roll < 81) {
     // Between the last grid line and the frame, at the right or at the bottom; just past the
     // line when there is no band.
     const std::int64_t first = gridEnd + 1 - frame.Left;
     const std::int32_t depth = Between(first, std::max(first, frame.Right - 2 - frame.Left));
-    event.Position = OneIn(2) ? QPoint(static_cast<std::int32_t>(frame.Left) + depth, Between(frame.Top + 1, frame.Bottom - 2))
-                              : QPoint(Between(frame.Left + 1, frame.Right - 2), static_cast<std::int32_t>(frame.Top) + depth);
+    event.Position = OneIn(2) ? TSurfacePoint(static_cast<std::int32_t>(frame.Left) + depth, Between(frame.Top + 1, frame.Bottom - 2))
+                              : TSurfacePoint(Between(frame.Left + 1, frame.Right - 2), static_cast<std::int32_t>(frame.Top) + depth);
     event.Place = "in the band of " + board;
   } else if (roll < 85) {
-    event.Position = QPoint(Between(LeftBoardFrame(geometry).Right, RightBoardFrame(geometry).Left - 1),
-                            Between(0, size.height() - 1));
+    event.Position = TSurfacePoint(Between(LeftBoardFrame(geometry).Right, RightBoardFrame(geometry).Left - 1),
+                            Between(0, height - 1));
     event.Place = "between the boards";
-  } else if (roll < 91) {
-    event.Position = QPoint(Between(0, size.width() - 1), Between(0, size.height() - 1));
-    event.Place = "anywhere on the surface";
-  } else if (roll < 96) {
-    event.Position = QPoint(Between(-300, size.width() + 300), Between(-300, size.height() + 300));
-    event.Place = "around the surface";
   } else {
-    constexpr std::int32_t lowest = std::numeric_limits<std::int32_t>::min();
-    constexpr std::int32_t highest = std::numeric_limits<std::int32_t>::max();
-    constexpr std::array<std::int32_t, 10> extremes = {lowest, lowest + 1, -1000000000, -65536, -32769,
-                                                       32768,  65536,      1000000000,  highest - 1, highest};
-    const auto far = [&] { return OneIn(3) ? Between(lowest, highest) : extremes[Between(0, extremes.size() - 1)]; };
-    event.Position = QPoint(far(), far());
-    event.Place = "far beyond any screen";
+    event.Position = TSurfacePoint(Between(0, width - 1), Between(0, height - 1));
+    event.Place = "anywhere on the surface";
   }
 }

@@ -1,7 +1,3 @@
-#include <QCoreApplication>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QTest>
 #include <deque>
 #include <functional>
 #include <iostream>
@@ -17,7 +13,6 @@
 #include "PlayerEvents.h"
 #include "RecordText.h"
 #include "SoakSettings.h"
-#include "UserSteps.h"
 
 namespace {
 
@@ -79,7 +74,7 @@ protected:
 
   void Play(const TPlayerEvent& event);
   void Deliver(const TPlayerEvent& event);
-  void Close(QWidget* box, TBoxClosing closing);
+  void Close(Driver::TOpenBox& box, TBoxClosing closing);
 
   TBoardGeometry Layout;
   std::string Breaches;
@@ -95,11 +90,12 @@ void Soak::Play(const TPlayerEvent& event) {
   // next game's. Not before: waiting for this box to become active runs the event loop, where
   // the next closer would find this box still up.
   SetMessageHandler({});
-  std::vector<std::unique_ptr<QTimer>> closers;
+  std::vector<std::unique_ptr<Driver::TBoxWatch>> closers;
   std::function<void()> closeNext = [&] {
-    closers.push_back(WhenModalIsShown([&](QWidget* box) {
+    closers.push_back(Driver::WhenBoxOpens([&](Driver::TOpenBox& box) {
       ++RealBoxes;
-      if (const auto* message = qobject_cast<QMessageBox*>(box)) OnBox(message->text().toStdString());
+      // A message box is captioned with the title; the about box with its own caption.
+      if (box.Caption() == GameTitle && !box.Texts().empty()) OnBox(box.Texts().front());
       Close(box, event.Closing);
       closeNext();
     }));
@@ -109,40 +105,36 @@ void Soak::Play(const TPlayerEvent& event) {
   SetMessageHandler(StandIn());
 }
 
-void Soak::Close(QWidget* box, TBoxClosing closing) {
-  QPushButton* ok = box->findChild<QPushButton*>();
-  const std::string when = "closing the box «" + box->windowTitle().toStdString() + "»";
+void Soak::Close(Driver::TOpenBox& box, TBoxClosing closing) {
+  const std::string when = "closing the box «" + box.Caption() + "»";
   // Keys go to the box once the window system has made it active, as they do for a player.
-  if (closing != TBoxClosing::OKButton && !QTest::qWaitForWindowActive(box)) Note(when, "it never became active\n");
+  if (closing != TBoxClosing::OKButton && !box.WaitUntilActive()) Note(when, "it never became active\n");
   switch (closing) {
-    case TBoxClosing::Return: PressKey(box, Qt::Key_Return); break;
-    case TBoxClosing::Escape: PressKey(box, Qt::Key_Escape); break;
-    case TBoxClosing::Space: PressKey(box, Qt::Key_Space); break;
-    case TBoxClosing::OKButton: ok->click(); break;
+    case TBoxClosing::Return: box.PressKey(Driver::TKey::Return); break;
+    case TBoxClosing::Escape: box.PressKey(Driver::TKey::Escape); break;
+    case TBoxClosing::Space: box.PressKey(Driver::TKey::Space); break;
+    case TBoxClosing::OKButton: box.ClickOK(); break;
     case TBoxClosing::StandIn: break;
   }
   // A box hides as it handles the key or the click. One left open is told, and closed by its
   // button, so that the soak goes on rather than waits.
-  if (box->isVisible()) {
+  if (box.IsOpen()) {
     Note(when, "it stayed open\n");
-    ok->click();
+    box.ClickOK();
   }
 }
 
 void Soak::Deliver(const TPlayerEvent& event) {
-  const QPoint p = event.Position;
+  const TSurfacePoint p = event.Position;
   switch (event.Kind) {
     case TEventKind::Press:
-      Press(p.x(), p.y(), event.Button);
+      Press(p, event.Button);
       break;
     case TEventKind::DoubleClick:
-      // What the window system delivers: the first click, then the second press as a double click.
-      Press(p.x(), p.y(), event.Button);
-      QTest::mouseDClick(Surface(), event.Button, {}, p);
-      QTest::mouseRelease(Surface(), event.Button, {}, p);
+      Driver::DoubleClick(Form.Image1, p.X, p.Y, event.Button);
       break;
     case TEventKind::Move:
-      QTest::mouseMove(Surface(), p);
+      Driver::Move(Form.Image1, p.X, p.Y);
       break;
     case TEventKind::Difficulty:
       Choose(event.GridSize == GridSizeEasy ? Form.N7 : event.GridSize == GridSizeNormal ? Form.N8 : Form.N9);
@@ -167,8 +159,9 @@ TEST_F(Soak, EveryPlayerEventKeepsTheRecordAndThePictureTrue) {
   std::map<std::string, std::uint64_t> messages;
   for (std::uint64_t number = 1; number <= settings.Events; ++number) {
     // Between a player's inputs the event loop runs, and the surface repaints.
-    QCoreApplication::processEvents();
-    const TPlayerEvent event = events.Next(Form.Game, Form.Geometry, Form.Image1.Visible(), Surface()->size());
+    Driver::ProcessEvents();
+    const TPlayerEvent event =
+        events.Next(Form.Game, Form.Geometry, Form.Image1.Visible(), Form.ClientWidth(), Form.ClientHeight());
     const std::string what = "#" + std::to_string(number) + ": " + Describe(event) + ", " + PhaseText(Form.Game);
     Messages.clear();
     Play(event);
@@ -180,8 +173,7 @@ TEST_F(Soak, EveryPlayerEventKeepsTheRecordAndThePictureTrue) {
       if (Messages.empty()) report << " none";
       report << "\nthe record after it: " << RecordText(Form.Game) << "the events before it:\n";
       for (const std::string& earlier : recent) report << "  " << earlier << "\n";
-      report << "Replay: QUORVALE_SOAK_SEED=" << settings.Seed << " QUORVALE_SOAK_EVENTS=" << number << " "
-             << QCoreApplication::applicationFilePath().toStdString();
+      report << "Replay: QUORVALE_SOAK_SEED=" << settings.Seed << " QUORVALE_SOAK_EVENTS=" << number << " soak_tests";
       FAIL() << report.str();
     }
     for (const std::string& text : Messages) ++messages[text];

@@ -1,28 +1,28 @@
-#include <QApplication>
-#include <QLabel>
-#include <QMessageBox>
-#include <QPushButton>
+#include <algorithm>
 
 #include "GameMessages.h"
 #include "GameWindowFixture.h"
-#include "UserSteps.h"
 
 namespace {
 
 class Dialogs : public GameWindowFixture {};
+
+bool Holds(const std::vector<std::string>& texts, const std::string& text) {
+  return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
 
 TEST_F(Dialogs, TheAboutBoxLeavesTheGameInPlacementAndReopensWhereItWasLeft) {
   Choose(Form.N8);
   PressLeftCell(2, 2);
   const TGameState before = Form.Game;
 
-  QPoint firstPlace;
-  const auto closer = WhenModalIsShown([&](QWidget* box) {
-    EXPECT_EQ(box, About.Handle());
-    EXPECT_EQ(box->windowTitle().toStdString(), "Об игре 'Quorvale Морской Бой'");
-    firstPlace = box->pos();
-    box->move(firstPlace + QPoint(40, 30));
-    PressKey(box, Qt::Key_Return);
+  std::pair<std::int32_t, std::int32_t> firstPlace;
+  const auto closer = Driver::WhenBoxOpens([&](Driver::TOpenBox& box) {
+    EXPECT_EQ(box.Caption(), "Об игре 'Quorvale Морской Бой'");
+    firstPlace = box.Position();
+    box.MoveTo(firstPlace.first + 40, firstPlace.second + 30);
+    EXPECT_TRUE(box.WaitUntilActive());
+    box.PressKey(Driver::TKey::Return);
   });
   Choose(Form.N2);
 
@@ -33,68 +33,65 @@ TEST_F(Dialogs, TheAboutBoxLeavesTheGameInPlacementAndReopensWhereItWasLeft) {
   EXPECT_EQ(Form.Game.ComputerBoard, before.ComputerBoard);
   EXPECT_EQ(Messages, std::vector<std::string>{PlaceShipsMessage});
 
-  QPoint secondPlace;
-  const auto secondCloser = WhenModalIsShown([&](QWidget* box) {
-    secondPlace = box->pos();
-    box->findChild<QPushButton*>()->click();
+  std::pair<std::int32_t, std::int32_t> secondPlace;
+  const auto secondCloser = Driver::WhenBoxOpens([&](Driver::TOpenBox& box) {
+    secondPlace = box.Position();
+    box.ClickOK();
   });
   Choose(Form.N2);
-  EXPECT_EQ(secondPlace, firstPlace + QPoint(40, 30));
+  EXPECT_EQ(secondPlace, std::make_pair(firstPlace.first + 40, firstPlace.second + 30));
 }
 
 TEST_F(Dialogs, EscapeLeavesTheAboutBoxOpen) {
   bool stillOpen = false;
-  const auto closer = WhenModalIsShown([&](QWidget* box) {
-    PressKey(box, Qt::Key_Escape);
-    QTest::qWait(30);
-    stillOpen = box->isVisible();
-    box->findChild<QPushButton*>()->click();
+  const auto closer = Driver::WhenBoxOpens([&](Driver::TOpenBox& box) {
+    EXPECT_TRUE(box.WaitUntilActive());
+    box.PressKey(Driver::TKey::Escape);
+    Driver::ProcessEvents();
+    stillOpen = box.IsOpen();
+    box.ClickOK();
   });
-  Form.N2Click(&Form.N2);
+  Choose(Form.N2);
   EXPECT_TRUE(stillOpen);
   EXPECT_FALSE(About.Visible());
 }
 
-TEST_F(Dialogs, TheAboutBoxNamesTheGame) {
+// The OK button has the focus when the box opens, so Space presses it.
+TEST_F(Dialogs, TheAboutBoxNamesTheGameAndSpaceClosesIt) {
   std::vector<std::string> texts;
-  const auto closer = WhenModalIsShown([&](QWidget* box) {
-    EXPECT_EQ(box->size(), QSize(311, 224));
-    for (const QLabel* label : box->findChildren<QLabel*>()) texts.push_back(label->text().toStdString());
-    const QPushButton* ok = box->findChild<QPushButton*>();
-    EXPECT_EQ(ok->text(), "OK");
-    EXPECT_EQ(ok->geometry(), QRect(232, 188, 66, 25));
-    // Only the active window's widget has the focus, and activation takes its own time.
-    EXPECT_TRUE(QTest::qWaitForWindowActive(box));
-    EXPECT_TRUE(ok->hasFocus());
-    PressKey(box, Qt::Key_Space);
+  const auto closer = Driver::WhenBoxOpens([&](Driver::TOpenBox& box) {
+    texts = box.Texts();
+    EXPECT_TRUE(box.WaitUntilActive());
+    box.PressKey(Driver::TKey::Space);
   });
-  Form.N2Click(&Form.N2);
-  for (const char* text : {"Quorvale Морской Бой", "Quorvale Морской Бой - игра с компьютером", "в морской бой."})
-    EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
+  Choose(Form.N2);
+  EXPECT_EQ(About.ClientWidth(), 311);
+  EXPECT_EQ(About.ClientHeight(), 224);
+  for (const char* text : {"Quorvale Морской Бой", "Quorvale Морской Бой - игра с компьютером", "в морской бой.", "OK"})
+    EXPECT_TRUE(Holds(texts, text)) << text;
+  EXPECT_FALSE(About.Visible());
 }
 
-// The real box, closed with Enter as a player closes it, starts the placement it announced.
-TEST_F(Dialogs, TheRealMessageBoxClosesWithEnter) {
+// The real box, closed with Enter as a player closes it, starts the placement it announced;
+// while it is up, the main window takes no input.
+TEST_F(Dialogs, TheRealMessageBoxClosesWithEnterAndKeepsTheWindowBehindIt) {
   SetMessageHandler({});
-  std::string text;
   std::string caption;
-  const auto closer = WhenModalIsShown([&](QWidget* box) {
-    const auto* message = qobject_cast<QMessageBox*>(box);
-    ASSERT_NE(message, nullptr);
-    text = message->text().toStdString();
-    caption = message->windowTitle().toStdString();
-    EXPECT_EQ(message->icon(), QMessageBox::NoIcon);
-    EXPECT_EQ(message->buttons().size(), 1);
+  std::vector<std::string> texts;
+  const auto closer = Driver::WhenBoxOpens([&](Driver::TOpenBox& box) {
+    caption = box.Caption();
+    texts = box.Texts();
+    PressLeftCell(1, 1);
     // The window system activates the box in its own time, which a slow build shows.
-    EXPECT_TRUE(QTest::qWaitForWindowActive(box));
-    EXPECT_FALSE(Form.Handle()->isActiveWindow()) << "the main window takes no input meanwhile";
-    PressKey(box, Qt::Key_Return);
+    EXPECT_TRUE(box.WaitUntilActive());
+    box.PressKey(Driver::TKey::Return);
   });
   Choose(Form.N7);
-  EXPECT_EQ(text, PlaceShipsMessage);
   EXPECT_EQ(caption, "Quorvale Морской Бой");
+  EXPECT_EQ(texts, (std::vector<std::string>{PlaceShipsMessage, "OK"}));
   EXPECT_TRUE(Form.Game.PlacingShips);
   EXPECT_EQ(Form.Game.ComputerBoard.Count(CellShip), 4);
+  EXPECT_EQ(Form.Game.PlayerShipsPlaced, 0) << "the press behind the box placed a ship";
 }
 
 }  // namespace

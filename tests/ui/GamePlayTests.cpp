@@ -61,7 +61,7 @@ TEST_P(WholeGameThroughTheWindow, AimingAtTheComputersShipsWins) {
 TEST_P(WholeGameThroughTheWindow, FiringAtWaterWhileTheComputerFindsEveryShipLoses) {
   StartAndPlace();
   const std::vector<TCell> water = ComputerCells(CellEmpty);
-  for (std::int32_t column = 1; column <= GetParam().GridSize; ++column) Draw.Steer(column, 1);
+  for (std::int32_t column = 1; column <= GetParam().GridSize; ++column) Draw.AppendCell(column, 1);
   for (std::size_t shot = 0; shot < static_cast<std::size_t>(GetParam().GridSize); ++shot) {
     PressRightCell(water[shot].Column, water[shot].Row);
     ASSERT_EQ(GameInvariantBreaches(Form.Game), "");
@@ -82,18 +82,17 @@ TEST_F(GamePlay, ARefusedShotDrawsNoReplyFromTheComputer) {
   const TCell water = ComputerCells(CellEmpty).front();
   PressRightCell(water.Column, water.Row);
   ASSERT_EQ(Form.Game.ComputerShots.Count(CellFired), 1);
-  const std::size_t draws = Draw.Draws();
+  const std::size_t draws = Draw.Used();
 
   PressRightCell(water.Column, water.Row);
 
-  EXPECT_EQ(Draw.Draws(), draws);
+  EXPECT_EQ(Draw.Used(), draws);
   EXPECT_EQ(Form.Game.ComputerShots.Count(CellFired), 1);
 }
 
 TEST_F(GamePlay, ADoubleClickInPlacementPlacesOneShip) {
   Choose(Form.N8);
-  const QPoint p = LeftCell(3, 4);
-  DoubleClick(p.x(), p.y());
+  DoubleClick(LeftCell(3, 4));
   EXPECT_EQ(Form.Game.PlayerShipsPlaced, 1);
   EXPECT_EQ((Form.Game.PlayerBoard[{3, 4}]), CellShip);
 }
@@ -102,18 +101,15 @@ TEST_F(GamePlay, ADoubleClickInBattleFiresOnceAndTheComputerRepliesOnce) {
   Choose(Form.N8);
   PlaceFleetOnTopRow();
   const TCell water = ComputerCells(CellEmpty).front();
-  const QPoint p = RightCell(water.Column, water.Row);
-  DoubleClick(p.x(), p.y());
+  DoubleClick(RightCell(water.Column, water.Row));
   EXPECT_EQ(Form.Game.ComputerBoard[water], CellMiss);
   EXPECT_EQ(Form.Game.ComputerShots.Count(CellFired), 1);
 }
 
 TEST_F(GamePlay, RightAndMiddleButtonsPlaceShipsLikeTheLeft) {
   Choose(Form.N7);
-  const QPoint right = LeftCell(2, 2);
-  Press(right.x(), right.y(), Qt::RightButton);
-  const QPoint middle = LeftCell(3, 3);
-  Press(middle.x(), middle.y(), Qt::MiddleButton);
+  Press(LeftCell(2, 2), mbRight);
+  Press(LeftCell(3, 3), mbMiddle);
   EXPECT_EQ((Form.Game.PlayerBoard[{2, 2}]), CellShip);
   EXPECT_EQ((Form.Game.PlayerBoard[{3, 3}]), CellShip);
   EXPECT_EQ(Form.Game.PlayerShipsPlaced, 2);
@@ -160,16 +156,16 @@ TEST_F(GamePlay, TheComputerLosesItsTurnWhenItsDrawsAllFallOnFiredCells) {
   Choose(Form.N7);
   PlaceFleetOnTopRow();
   const std::vector<TCell> water = ComputerCells(CellEmpty);
-  Draw.Steer(4, 4);
+  Draw.AppendCell(4, 4);
   PressRightCell(water[0].Column, water[0].Row);
   ASSERT_EQ((Form.Game.PlayerBoard[{4, 4}]), CellMiss);
   const TGameState before = Form.Game;
-  for (int attempt = 0; attempt < 17; ++attempt) Draw.Steer(4, 4);
-  const std::size_t draws = Draw.Draws();
+  for (int attempt = 0; attempt < 17; ++attempt) Draw.AppendCell(4, 4);
+  const std::size_t draws = Draw.Used();
 
   PressRightCell(water[1].Column, water[1].Row);
 
-  EXPECT_EQ(Draw.Draws() - draws, 34u);
+  EXPECT_EQ(Draw.Used() - draws, 34u);
   EXPECT_EQ(Form.Game.PlayerBoard, before.PlayerBoard);
   EXPECT_EQ(Form.Game.ComputerShots, before.ComputerShots);
   EXPECT_EQ(Form.Game.ComputerHits, before.ComputerHits);

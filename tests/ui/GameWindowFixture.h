@@ -2,19 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <QPoint>
-#include <QTest>
-#include <QWidget>
 #include <string>
 #include <vector>
 
-#include "Dialogs.h"
-#include "SteeredDraw.h"
+#include "CellsHolding.h"
+#include "MessageStandIn.h"
+#include "ScriptedDraw.h"
 #include "Unit1.h"
 #include "Unit2.h"
+#include "WindowDriver.h"
 
-// The real main window and about box, shown on the offscreen platform, with the computer's
-// draws seeded and steerable and every game message recorded in place of the box.
+// The real main window and about box, shown and active, with the computer's draws seeded and
+// steerable and every game message recorded in place of the box.
 class GameWindowFixture : public ::testing::Test {
 protected:
   explicit GameWindowFixture(unsigned seed = 2026) : Draw(seed), Form(Draw.Draw()) {}
@@ -22,46 +21,32 @@ protected:
   void SetUp() override {
     Form1 = &Form;
     AboutBox = &About;
-    SetMessageHandler([this](const std::string& text) { Messages.push_back(text); });
-    Form.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.Handle()));
+    ASSERT_TRUE(Driver::ShowAndActivate(Form));
   }
 
   void TearDown() override {
-    SetMessageHandler({});
     Form1 = nullptr;
     AboutBox = nullptr;
   }
 
-  // Chooses a difficulty item as the user does, through its menu action.
-  static void Choose(TMenuItem& item) { item.Action()->trigger(); }
+  static void Choose(TMenuItem& item) { Driver::Choose(item); }
 
-  QWidget* Surface() const { return Form.Image1.Handle(); }
-
-  void Press(std::int32_t x, std::int32_t y, Qt::MouseButton button = Qt::LeftButton) {
-    QTest::mousePress(Surface(), button, {}, QPoint(x, y));
-    QTest::mouseRelease(Surface(), button, {}, QPoint(x, y));
-  }
-
-  void DoubleClick(std::int32_t x, std::int32_t y) { QTest::mouseDClick(Surface(), Qt::LeftButton, {}, QPoint(x, y)); }
+  void Press(std::int32_t x, std::int32_t y, TMouseButton button = mbLeft) { Driver::Press(Form.Image1, x, y, button); }
+  void Press(TSurfacePoint p, TMouseButton button = mbLeft) { Press(p.X, p.Y, button); }
+  void DoubleClick(TSurfacePoint p) { Driver::DoubleClick(Form.Image1, p.X, p.Y); }
 
   // The middle of a cell, in surface pixels.
-  QPoint LeftCell(std::int32_t column, std::int32_t row) const {
+  TSurfacePoint LeftCell(std::int32_t column, std::int32_t row) const {
     const TBoardGeometry& g = Form.Geometry;
     return {g.MarginX + (column - 1) * g.CellSize + g.CellSize / 2, g.MarginY + (row - 1) * g.CellSize + g.CellSize / 2};
   }
-  QPoint RightCell(std::int32_t column, std::int32_t row) const {
-    return LeftCell(column, row) + QPoint(Form.Geometry.MarginX + Form.Geometry.BoardSize, 0);
+  TSurfacePoint RightCell(std::int32_t column, std::int32_t row) const {
+    const TSurfacePoint p = LeftCell(column, row);
+    return {p.X + Form.Geometry.MarginX + Form.Geometry.BoardSize, p.Y};
   }
 
-  void PressLeftCell(std::int32_t column, std::int32_t row) {
-    const QPoint p = LeftCell(column, row);
-    Press(p.x(), p.y());
-  }
-  void PressRightCell(std::int32_t column, std::int32_t row) {
-    const QPoint p = RightCell(column, row);
-    Press(p.x(), p.y());
-  }
+  void PressLeftCell(std::int32_t column, std::int32_t row) { Press(LeftCell(column, row)); }
+  void PressRightCell(std::int32_t column, std::int32_t row) { Press(RightCell(column, row)); }
 
   // Places the player's fleet along the top row, which ends the placement.
   void PlaceFleetOnTopRow() {
@@ -69,15 +54,12 @@ protected:
   }
 
   std::vector<TCell> ComputerCells(std::int32_t code) const {
-    std::vector<TCell> cells;
-    for (std::int32_t column = 1; column <= Form.Game.GridSize; ++column)
-      for (std::int32_t row = 1; row <= Form.Game.GridSize; ++row)
-        if (Form.Game.ComputerBoard[{column, row}] == code) cells.push_back({column, row});
-    return cells;
+    return CellsHolding(Form.Game, Form.Game.ComputerBoard, code);
   }
 
-  TSteeredDraw Draw;
+  TScriptedDraw Draw;
   TForm1 Form;
   TAboutBox About;
   std::vector<std::string> Messages;
+  TMessageStandIn StandIn{[this](const std::string& text) { Messages.push_back(text); }};
 };

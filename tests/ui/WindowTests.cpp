@@ -1,8 +1,3 @@
-#include <QAction>
-#include <QMenu>
-#include <QMenuBar>
-#include <QMainWindow>
-
 #include "GameMessages.h"
 #include "GameWindowFixture.h"
 
@@ -15,7 +10,10 @@ TEST_F(Window, StartsIdleWithTheBoardsHiddenAndNoCheckMark) {
   EXPECT_EQ(Form.ClientWidth(), 563);
   EXPECT_EQ(Form.ClientHeight(), 292);
   EXPECT_FALSE(Form.Image1.Visible());
-  for (TMenuItem* item : {&Form.N7, &Form.N8, &Form.N9}) EXPECT_FALSE(item->Checked()) << item->Caption();
+  for (TMenuItem* item : {&Form.N7, &Form.N8, &Form.N9}) {
+    EXPECT_FALSE(item->Checked()) << item->Caption();
+    EXPECT_FALSE(Driver::CheckMarkShown(*item)) << item->Caption();
+  }
   EXPECT_EQ(Form.Game.GridSize, 0);
   EXPECT_TRUE(Messages.empty());
 }
@@ -34,12 +32,10 @@ TEST_F(Window, TheMenuHoldsTheGameAndHelpCommandsAndHidesTheInternalOnes) {
   };
   for (const auto& [item, caption] : items) {
     EXPECT_EQ(item->Caption(), caption);
-    EXPECT_TRUE(item->Visible()) << caption;
-    EXPECT_TRUE(item->Action()->shortcut().isEmpty()) << caption;
+    EXPECT_TRUE(Driver::ShownInMenu(*item)) << caption;
   }
-  EXPECT_TRUE(Form.N4.Action()->isSeparator());
   EXPECT_FALSE(Form.N10.Visible());
-  EXPECT_FALSE(Form.N10.Action()->isVisible());
+  EXPECT_FALSE(Driver::ShownInMenu(Form.N10));
 }
 
 TEST_F(Window, TheCheckMarkFollowsTheChosenDifficulty) {
@@ -51,8 +47,10 @@ TEST_F(Window, TheCheckMarkFollowsTheChosenDifficulty) {
   for (const Step& step : steps) {
     Choose(Form.*step.Item);
     EXPECT_EQ(Form.Game.GridSize, step.GridSize);
-    for (TMenuItem* item : {&Form.N7, &Form.N8, &Form.N9})
+    for (TMenuItem* item : {&Form.N7, &Form.N8, &Form.N9}) {
       EXPECT_EQ(item->Checked(), item == &(Form.*step.Item)) << item->Caption() << " after " << step.GridSize;
+      EXPECT_EQ(Driver::CheckMarkShown(*item), item == &(Form.*step.Item)) << item->Caption() << " after " << step.GridSize;
+    }
   }
 }
 
@@ -67,18 +65,16 @@ TEST_F(Window, ChoosingTheCheckedDifficultyAgainAbandonsTheGame) {
 }
 
 TEST_F(Window, TheCursorMirrorsThePhase) {
-  EXPECT_EQ(Form.Image1.Cursor(), crDefault);
+  EXPECT_EQ(Driver::CursorShown(Form.Image1), crDefault);
   Choose(Form.N7);
-  EXPECT_EQ(Form.Image1.Cursor(), crHandPoint);
-  EXPECT_EQ(Surface()->cursor().shape(), Qt::PointingHandCursor);
+  EXPECT_EQ(Driver::CursorShown(Form.Image1), crHandPoint);
   PressLeftCell(1, 1);
   PressLeftCell(2, 1);
   PressLeftCell(3, 1);
-  EXPECT_EQ(Form.Image1.Cursor(), crHandPoint);
+  EXPECT_EQ(Driver::CursorShown(Form.Image1), crHandPoint);
   PressLeftCell(4, 1);
   EXPECT_EQ(Messages.back(), OpenFireMessage);
-  EXPECT_EQ(Form.Image1.Cursor(), crCross);
-  EXPECT_EQ(Surface()->cursor().shape(), Qt::CrossCursor);
+  EXPECT_EQ(Driver::CursorShown(Form.Image1), crCross);
 }
 
 TEST_F(Window, ANewGameShowsTwoEmptyGridsAndThePlayersShipsButNotTheComputers) {
@@ -102,22 +98,31 @@ TEST_F(Window, ANewGameShowsTwoEmptyGridsAndThePlayersShipsButNotTheComputers) {
   EXPECT_EQ(canvas.Pixel(79, 79), clWhite);
 
   const TCell hidden = ComputerCells(CellShip).front();
-  const QPoint p = RightCell(hidden.Column, hidden.Row);
-  EXPECT_EQ(canvas.Pixel(p.x() + Form.Geometry.CellSize / 2 - 1, p.y()), clWhite) << "the computer's ship is hidden";
+  const TSurfacePoint p = RightCell(hidden.Column, hidden.Row);
+  EXPECT_EQ(canvas.Pixel(p.X + Form.Geometry.CellSize / 2 - 1, p.Y), clWhite) << "the computer's ship is hidden";
+
+  // The control shows the surface as it is, unscaled from its top-left corner.
+  Driver::ProcessEvents();
+  const Driver::TShownPicture shown = Driver::ShownPicture(Form.Image1);
+  ASSERT_GE(shown.Width, canvas.Width());
+  ASSERT_GE(shown.Height, canvas.Height());
+  for (std::int32_t y = 0; y < canvas.Height(); ++y)
+    for (std::int32_t x = 0; x < canvas.Width(); ++x)
+      ASSERT_EQ(shown.Pixel(x, y), canvas.Pixel(x, y)) << "at " << x << ", " << y;
 }
 
 TEST_F(Window, MovingThePointerKeepsTheTitle) {
   Choose(Form.N7);
-  for (const QPoint p : {RightCell(1, 1), LeftCell(2, 2), QPoint(281, 100), QPoint(-5, 400)}) {
-    QTest::mouseMove(Surface(), p);
+  for (const TSurfacePoint p : {RightCell(1, 1), LeftCell(2, 2), TSurfacePoint{281, 100}, TSurfacePoint{5, 280}}) {
+    Driver::Move(Form.Image1, p.X, p.Y);
     EXPECT_EQ(Form.Caption(), "Quorvale Морской Бой");
   }
 }
 
 TEST_F(Window, GrowingTheWindowMovesAndRescalesNothing) {
   Choose(Form.N7);
-  Form.Handle()->resize(900, 600);
-  QTest::qWait(20);
+  Form.SetClientSize(900, 600);
+  Driver::ProcessEvents();
   EXPECT_EQ(Form.Geometry.BoardSize, 251);
   EXPECT_EQ(Form.Image1.Canvas().Width(), 563);
   PressLeftCell(2, 2);
@@ -130,12 +135,7 @@ TEST_F(Window, ActivationRunsOnceOnly) {
   Choose(Form.N7);
   PressLeftCell(1, 1);
   Form.SetClientSize(700, 292);
-  QWidget other;
-  other.show();
-  other.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-  Form.Handle()->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(Form.Handle()));
+  ASSERT_TRUE(Driver::ActivateAnotherWindowAndBack(Form));
 
   EXPECT_EQ(Form.Geometry.BoardSize, 251);
   EXPECT_TRUE(Form.Game.PlacingShips);
@@ -146,11 +146,10 @@ TEST_F(Window, ActivationRunsOnceOnly) {
 // still find the layout fixed.
 TEST(WindowNeverActivated, ADifficultyCommandFixesTheLayoutFirst) {
   std::vector<std::string> messages;
-  SetMessageHandler([&](const std::string& text) { messages.push_back(text); });
-  TSteeredDraw draw(7);
+  const TMessageStandIn standIn([&](const std::string& text) { messages.push_back(text); });
+  TScriptedDraw draw(7);
   TForm1 form(draw.Draw());
   form.N9Click(&form.N9);
-  SetMessageHandler({});
 
   EXPECT_EQ(form.Geometry.BoardSize, 251);
   EXPECT_EQ(form.Geometry.CellSize, 31);

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "Application.h"
+#include "QtNative.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ TEST(ApplicationRun, EndsWhenTheMainFormClosesWhateverElseIsOpenOrHidden) {
   };
   const Way ways[] = {
       {"Close", [](TForm& form) { form.Close(); }},
-      {"the close box", [](TForm& form) { form.Handle()->close(); }},
+      {"the close box", [](TForm& form) { TNative::Widget(form).close(); }},
   };
   for (const Way& way : ways) {
     QWidget other;

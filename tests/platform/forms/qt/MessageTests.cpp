@@ -16,6 +16,7 @@
 #include "Form.h"
 #include "Image.h"
 #include "UserSteps.h"
+#include "QtNative.h"
 
 namespace {
 
@@ -27,9 +28,9 @@ TEST(ShowMessage, TheRealBoxIsCentredCaptionedAndClosesEveryWay) {
   TForm& mainForm = window.Form;
   TImage& image = window.Image;
   const int& presses = window.Presses;
-  mainForm.Handle()->move(0, 0);
+  TNative::Widget(mainForm).move(0, 0);
   mainForm.Show();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(mainForm.Handle()));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&TNative::Widget(mainForm)));
 
   struct Way {
     const char* Name;
@@ -58,7 +59,7 @@ TEST(ShowMessage, TheRealBoxIsCentredCaptionedAndClosesEveryWay) {
       EXPECT_EQ(box->buttons().front()->text(), "OK");
       const QPoint offset = box->geometry().center() - box->screen()->availableGeometry().center();
       EXPECT_LE(offset.manhattanLength(), 1) << "centred on the screen";
-      QTest::mouseClick(WindowOf(image.Handle()), Qt::LeftButton, {}, InWindow(image.Handle(), {50, 50}));
+      QTest::mouseClick(WindowOf(&TNative::Widget(image)), Qt::LeftButton, {}, InWindow(&TNative::Widget(image), {50, 50}));
       EXPECT_EQ(presses, 0) << "the main window takes no input meanwhile";
       way.Close(box);
       if (box->isVisible()) {

@@ -13,6 +13,7 @@
 
 #include "Form.h"
 #include "StdCtrls.h"
+#include "QtNative.h"
 
 namespace {
 
@@ -25,14 +26,14 @@ TEST(LabelFont, CourierNewOrItsMetricTwinWithCyrillic) {
   label.SetFont("Courier New", 11, RUSSIAN_CHARSET);
   label.SetCaption("Quorvale Морской Бой");
   form.Show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Handle()));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&TNative::Widget(form)));
 
-  const QFontInfo info(label.Handle()->font());
+  const QFontInfo info(TNative::Widget(label).font());
   const bool courierInstalled = QFontDatabase::hasFamily("Courier New");
   EXPECT_EQ(info.family(), courierInstalled ? "Courier New" : "Liberation Mono");
   EXPECT_EQ(info.pixelSize(), 11);
   EXPECT_TRUE(QFontDatabase::writingSystems(info.family()).contains(QFontDatabase::Cyrillic)) << info.family().toStdString();
-  EXPECT_EQ(label.Handle()->geometry(), QRect(14, 8, 140, 14)) << "the text fits the bounds";
+  EXPECT_EQ(TNative::Widget(label).geometry(), QRect(14, 8, 140, 14)) << "the text fits the bounds";
 }
 
 TEST(LabelText, IsTheDesktopsWindowTextOnTheFormsColour) {
@@ -44,9 +45,9 @@ TEST(LabelText, IsTheDesktopsWindowTextOnTheFormsColour) {
   label.SetFont("Courier New", 11, RUSSIAN_CHARSET);
   label.SetCaption("ЖЖЖЖЖЖ");
   form.Show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Handle()));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&TNative::Widget(form)));
 
-  const QImage shot = form.ClientHandle()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage shot = TNative::Client(form).grab().toImage().convertToFormat(QImage::Format_RGB32);
   const QColor ink = QApplication::palette().color(QPalette::WindowText);
   const auto darkest = [&] {
     int least = 255 * 3;
@@ -67,12 +68,12 @@ TEST(LabelBounds, GrowToTextWiderThanThey) {
   label.SetBounds(14, 128, 40, 14);
   label.SetFont("Courier New", 11, RUSSIAN_CHARSET);
   label.SetCaption("Quorvale Морской Бой - игра с компьютером");
-  EXPECT_EQ(label.Handle()->geometry(), QRect(14, 128, 40, 14)) << "not measured before it is shown";
+  EXPECT_EQ(TNative::Widget(label).geometry(), QRect(14, 128, 40, 14)) << "not measured before it is shown";
   form.Show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Handle()));
-  const QRect bounds = label.Handle()->geometry();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&TNative::Widget(form)));
+  const QRect bounds = TNative::Widget(label).geometry();
   EXPECT_EQ(bounds.topLeft(), QPoint(14, 128));
-  EXPECT_GE(bounds.width(), label.Handle()->sizeHint().width());
+  EXPECT_GE(bounds.width(), TNative::Widget(label).sizeHint().width());
   EXPECT_GE(bounds.height(), 14);
 }
 
@@ -81,7 +82,7 @@ TEST(ButtonCaption, ShowsAsItStandsWithNoMnemonic) {
   TButton button(form);
   button.SetCaption("Да & нет");
   EXPECT_EQ(button.Caption(), "Да & нет");
-  const auto* widget = static_cast<const QPushButton*>(button.Handle());
+  const auto* widget = static_cast<const QPushButton*>(&TNative::Widget(button));
   EXPECT_TRUE(QKeySequence::mnemonic(widget->text()).isEmpty());
 }
 

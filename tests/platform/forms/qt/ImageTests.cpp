@@ -14,6 +14,7 @@
 #include "Image.h"
 #include "Menus.h"
 #include "UserSteps.h"
+#include "QtNative.h"
 
 namespace {
 
@@ -61,12 +62,12 @@ protected:
       Moves.push_back({shift, x, y});
     };
     Form.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.Handle()));
-    ASSERT_GT(Image.Handle()->y() + Form.ClientHandle()->y(), 0);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&TNative::Widget(Form)));
+    ASSERT_GT(TNative::Widget(Image).y() + TNative::Client(Form).y(), 0);
   }
 
-  QWindow* Window() const { return WindowOf(Image.Handle()); }
-  QPoint At(std::int32_t x, std::int32_t y) const { return InWindow(Image.Handle(), {x, y}); }
+  QWindow* Window() const { return WindowOf(&TNative::Widget(Image)); }
+  QPoint At(std::int32_t x, std::int32_t y) const { return InWindow(&TNative::Widget(Image), {x, y}); }
 
   TForm Form;
   TMainMenu Menu;
@@ -132,11 +133,11 @@ TEST_F(ImageInput, APointBetweenPixelsIsInThePixelItCovers) {
   for (const Case& c : cases) {
     Presses.clear();
     Moves.clear();
-    const QPointF global = Image.Handle()->mapToGlobal(c.Where);
+    const QPointF global = TNative::Widget(Image).mapToGlobal(c.Where);
     QMouseEvent press(QEvent::MouseButtonPress, c.Where, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QMouseEvent move(QEvent::MouseMove, c.Where, global, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QMouseEvent release(QEvent::MouseButtonRelease, c.Where, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    for (QMouseEvent* event : {&press, &move, &release}) QApplication::sendEvent(Image.Handle(), event);
+    for (QMouseEvent* event : {&press, &move, &release}) QApplication::sendEvent(&TNative::Widget(Image), event);
     EXPECT_EQ(Presses, (std::vector<Press>{{mbLeft, ssLeft, c.X, c.Y}}));
     EXPECT_EQ(Moves, (std::vector<Move>{{ssLeft, c.X, c.Y}}));
   }
@@ -153,20 +154,20 @@ TEST(ImageCanvas, IsMadeAtTheControlsSizeOnFirstUseAndKeepsThatSize) {
     image.SetAlign(alClient);
     if (shown) {
       form.Show();
-      ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Handle()));
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(&TNative::Widget(form)));
     }
     TCanvas& canvas = image.Canvas();
     EXPECT_EQ(canvas.Width(), 300) << "shown " << shown;
     EXPECT_EQ(canvas.Height(), 200) << "shown " << shown;
-    EXPECT_EQ(canvas.DevicePixelRatio(), image.Handle()->devicePixelRatioF());
+    EXPECT_EQ(canvas.DevicePixelRatio(), TNative::Widget(image).devicePixelRatioF());
 
     form.SetClientSize(400, 260);
-    EXPECT_EQ(image.Handle()->size(), QSize(400, 260)) << "the control follows the client area";
+    EXPECT_EQ(TNative::Widget(image).size(), QSize(400, 260)) << "the control follows the client area";
     EXPECT_EQ(&image.Canvas(), &canvas);
     EXPECT_EQ(canvas.Width(), 300);
     EXPECT_EQ(canvas.Height(), 200);
     if (!shown) continue;
-    const QImage client = form.ClientHandle()->grab().toImage();
+    const QImage client = TNative::Client(form).grab().toImage();
     EXPECT_EQ(ColorAt(client, {299, 199}), clWhite);
     EXPECT_EQ(ColorAt(client, {300, 100}), clBtnFace);
     EXPECT_EQ(ColorAt(client, {100, 200}), clBtnFace);
@@ -182,11 +183,11 @@ TEST(ImageCanvas, ADrawingCallRepaintsTheControl) {
   image.SetAlign(alClient);
   TCanvas& canvas = image.Canvas();
   form.Show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Handle()));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&TNative::Widget(form)));
   const auto screenColor = [&](QPoint logical) {
-    const QWidget* window = form.Handle();
+    const QWidget* window = &TNative::Widget(form);
     const QImage shot = window->screen()->grabWindow(window->winId()).toImage();
-    return ColorAt(shot, image.Handle()->mapTo(window, logical));
+    return ColorAt(shot, TNative::Widget(image).mapTo(window, logical));
   };
   ASSERT_TRUE(QTest::qWaitFor([&] { return screenColor({50, 50}) == clWhite; }));
 
@@ -215,9 +216,9 @@ TEST(ImagePicture, ShowsAtItsOwnSizeFromTheTopLeftOverTheFormsColour) {
   image.SetBounds(16, 40, 65, 64);
   image.LoadPicture(path.toStdString());
   form.Show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Handle()));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&TNative::Widget(form)));
 
-  const QImage shot = form.ClientHandle()->grab().toImage();
+  const QImage shot = TNative::Client(form).grab().toImage();
   EXPECT_EQ(ColorAt(shot, {16, 40}), clRed);
   EXPECT_EQ(ColorAt(shot, {47, 103}), clRed);
   EXPECT_EQ(ColorAt(shot, {48, 40}), clBtnFace) << "the transparent half";
@@ -234,23 +235,23 @@ TEST(ImageVisibility, IsOnUntilHiddenAlsoOnAFormShownAlready) {
   before.SetVisible(false);
   EXPECT_FALSE(before.Visible());
   form.Show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Handle()));
-  EXPECT_FALSE(before.Handle()->isVisible());
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&TNative::Widget(form)));
+  EXPECT_FALSE(TNative::Widget(before).isVisible());
 
   TImage after(form);
   EXPECT_TRUE(after.Visible());
-  EXPECT_TRUE(after.Handle()->isVisible());
+  EXPECT_TRUE(TNative::Widget(after).isVisible());
 }
 
 TEST(ImageCursor, ShowsTheShapeOfThePhase) {
   TForm form;
   TImage image(form);
   image.SetCursor(crHandPoint);
-  EXPECT_EQ(image.Handle()->cursor().shape(), Qt::PointingHandCursor);
+  EXPECT_EQ(TNative::Widget(image).cursor().shape(), Qt::PointingHandCursor);
   image.SetCursor(crCross);
-  EXPECT_EQ(image.Handle()->cursor().shape(), Qt::CrossCursor);
+  EXPECT_EQ(TNative::Widget(image).cursor().shape(), Qt::CrossCursor);
   image.SetCursor(crDefault);
-  EXPECT_FALSE(image.Handle()->testAttribute(Qt::WA_SetCursor)) << "the platform's default";
+  EXPECT_FALSE(TNative::Widget(image).testAttribute(Qt::WA_SetCursor)) << "the platform's default";
   EXPECT_EQ(image.Cursor(), crDefault);
 }
 

@@ -5,6 +5,11 @@
 
 TApplication* Application = nullptr;
 
+struct TApplication::TImpl {
+  QApplication Qt;
+  TImpl(int& argc, char** argv) : Qt(argc, argv) {}
+};
+
 namespace {
 
 // Qt keeps referring to the argument count and vector it was made with, for as long as it lives.
@@ -17,7 +22,7 @@ char* QtArgv[] = {FallbackName, nullptr};
 TApplication::TApplication(int argc, char** argv) {
   if (argc > 0 && argv != nullptr && argv[0] != nullptr) QtArgv[0] = argv[0];
   QtArgc = 1;
-  Qt = std::make_unique<QApplication>(QtArgc, QtArgv);
+  Impl = std::make_unique<TImpl>(QtArgc, QtArgv);
   // Only the main form's closing ends Run; a hidden about box or a message box has no say.
   QApplication::setQuitOnLastWindowClosed(false);
   Application = this;

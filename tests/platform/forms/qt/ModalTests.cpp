@@ -15,6 +15,7 @@
 #include "Image.h"
 #include "UserSteps.h"
 #include "StdCtrls.h"
+#include "QtNative.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ public:
   bool OpenDuringOKClick = false;
 };
 
-void Click(const TButton& button) { QTest::mouseClick(button.Handle(), Qt::LeftButton); }
+void Click(const TButton& button) { QTest::mouseClick(&TNative::Widget(button), Qt::LeftButton); }
 
 TEST(ShowModal, ReturnsTheResultOfWhatClosedTheForm) {
   struct Case {
@@ -66,8 +67,8 @@ TEST(ShowModal, ReturnsTheResultOfWhatClosedTheForm) {
     ModalBox box;
     bool focused = false;
     const auto steps = WhenModalIsShown([&](QWidget* window) {
-      EXPECT_EQ(window, box.Handle());
-      focused = window->focusWidget() == box.OK.Handle();
+      EXPECT_EQ(window, &TNative::Widget(box));
+      focused = window->focusWidget() == &TNative::Widget(box.OK);
       c.Close(box, window);
       if (window->isVisible()) {
         ADD_FAILURE() << c.Name << " left the form open";
@@ -129,9 +130,9 @@ TEST(ShowModal, TheOtherWindowsTakeNoInputMeanwhile) {
   TImage& image = window.Image;
   const int& presses = window.Presses;
   mainForm.Show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(mainForm.Handle()));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&TNative::Widget(mainForm)));
   const auto clickImage = [&] {
-    QTest::mouseClick(WindowOf(image.Handle()), Qt::LeftButton, {}, InWindow(image.Handle(), {50, 50}));
+    QTest::mouseClick(WindowOf(&TNative::Widget(image)), Qt::LeftButton, {}, InWindow(&TNative::Widget(image), {50, 50}));
   };
 
   ModalBox box;

@@ -5,7 +5,7 @@
 
 #include "FontMatch.h"
 #include "FormWindow.h"
-#include "MainMenuImpl.h"
+#include "QtNative.h"
 
 struct TForm::TImpl {
   explicit TImpl(TForm& owner) : Window(owner) {}
@@ -68,7 +68,7 @@ void TForm::SetFont(const std::string& family, std::int32_t pixelHeight) {
   Impl->Window.Client().setFont(MatchedFont(family, pixelHeight));
 }
 
-void TForm::SetMenu(TMainMenu& menu) { Impl->Window.SetMenuBar(*menu.Impl->Bar); }
+void TForm::SetMenu(TMainMenu& menu) { Impl->Window.SetMenuBar(TNative::Bar(menu)); }
 
 // A window shown already comes to the front; a new one is put there by the window manager.
 void TForm::Show() {
@@ -86,6 +86,6 @@ TModalResult TForm::ShowModal() { return Impl->Window.RunModal(); }
 
 void TForm::SetModalResult(TModalResult result) { Impl->Window.SetModalResult(result); }
 
-QWidget* TForm::Handle() const { return &Impl->Window; }
+QWidget& TNative::Widget(const TForm& form) { return form.Impl->Window; }
 
-QWidget* TForm::ClientHandle() const { return &Impl->Window.Client(); }
+TClientArea& TNative::Client(const TForm& form) { return form.Impl->Window.Client(); }

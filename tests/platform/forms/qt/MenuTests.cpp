@@ -8,6 +8,7 @@
 
 #include "Form.h"
 #include "Menus.h"
+#include "QtNative.h"
 
 namespace {
 
@@ -18,15 +19,15 @@ protected:
     Form.SetMenu(Menu);
     Form.SetClientSize(400, 200);
     Form.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.Handle()));
-    Bar = Form.Handle()->findChild<QMenuBar*>();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&TNative::Widget(Form)));
+    Bar = TNative::Widget(Form).findChild<QMenuBar*>();
     ASSERT_NE(Bar, nullptr);
   }
 
   // Opens the item's menu with a click on the bar.
   QMenu* Open(const TMenuItem& item) {
-    QTest::mouseClick(Bar, Qt::LeftButton, {}, Bar->actionGeometry(item.Action()).center());
-    QMenu* menu = item.Action()->menu();
+    QTest::mouseClick(Bar, Qt::LeftButton, {}, Bar->actionGeometry(&TNative::Action(item)).center());
+    QMenu* menu = TNative::Action(item).menu();
     EXPECT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); })) << item.Caption();
     return menu;
   }
@@ -55,12 +56,12 @@ TEST_F(MenuBarTest, ChoosingAnItemLeavesItsCheckMarkAsSetCheckedLeftIt) {
 
   for (TMenuItem* item : {&easy, &normal, &easy}) {
     QMenu* menu = Open(game);
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item->Action()).center());
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(&TNative::Action(*item)).center());
     EXPECT_FALSE(menu->isVisible());
     EXPECT_TRUE(easy.Checked());
-    EXPECT_TRUE(easy.Action()->isChecked()) << "after choosing " << item->Caption();
+    EXPECT_TRUE(TNative::Action(easy).isChecked()) << "after choosing " << item->Caption();
     EXPECT_FALSE(normal.Checked());
-    EXPECT_FALSE(normal.Action()->isChecked()) << "after choosing " << item->Caption();
+    EXPECT_FALSE(TNative::Action(normal).isChecked()) << "after choosing " << item->Caption();
   }
   EXPECT_EQ(clicks, 3);
 }
@@ -85,15 +86,15 @@ TEST_F(MenuBarTest, AnInvisibleTopLevelItemKeepsItsWholeMenuOutOfReach) {
 
   EXPECT_FALSE(hidden.Visible());
   for (int x = 0; x < Bar->width(); ++x)
-    ASSERT_NE(Bar->actionAt({x, Bar->height() / 2}), hidden.Action()) << "at x " << x;
+    ASSERT_NE(Bar->actionAt({x, Bar->height() / 2}), &TNative::Action(hidden)) << "at x " << x;
 
   // Stepping through the bar with the arrow keys passes the hidden menu by.
   QMenu* menu = Open(game);
   for (const TMenuItem* expected : {&help, &game, &help}) {
     QTest::keyClick(menu, Qt::Key_Right);
-    menu = expected->Action()->menu();
+    menu = TNative::Action(*expected).menu();
     EXPECT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); })) << expected->Caption();
-    EXPECT_FALSE(hidden.Action()->menu()->isVisible());
+    EXPECT_FALSE(TNative::Action(hidden).menu()->isVisible());
   }
   QTest::keyClick(menu, Qt::Key_Escape);
   EXPECT_FALSE(newGameRan);
@@ -108,10 +109,10 @@ TEST(MenuItemCaption, ShowsAsItStandsWithNoMnemonicAndADashMakesABareSeparator) 
   for (const Case& c : cases) {
     TMenuItem item(c.Caption);
     EXPECT_EQ(item.Caption(), c.Caption);
-    EXPECT_TRUE(QKeySequence::mnemonic(item.Action()->text()).isEmpty()) << c.Caption;
-    EXPECT_EQ(item.Action()->isSeparator(), c.Separator) << c.Caption;
-    EXPECT_EQ(item.Action()->text().isEmpty(), c.Separator) << c.Caption << ": a separator is a bare line";
-    EXPECT_TRUE(item.Action()->shortcut().isEmpty()) << c.Caption;
+    EXPECT_TRUE(QKeySequence::mnemonic(TNative::Action(item).text()).isEmpty()) << c.Caption;
+    EXPECT_EQ(TNative::Action(item).isSeparator(), c.Separator) << c.Caption;
+    EXPECT_EQ(TNative::Action(item).text().isEmpty(), c.Separator) << c.Caption << ": a separator is a bare line";
+    EXPECT_TRUE(TNative::Action(item).shortcut().isEmpty()) << c.Caption;
   }
 }
 

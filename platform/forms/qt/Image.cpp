@@ -6,6 +6,7 @@
 #include "ClientArea.h"
 #include "Form.h"
 #include "ImageWidget.h"
+#include "QtNative.h"
 
 struct TImage::TImpl {
   TImpl(TImage& image, TClientArea& client) : Client(client), Widget(new TImageWidget(image, &client)) {
@@ -19,9 +20,7 @@ struct TImage::TImpl {
   TCursor Cursor = crDefault;
 };
 
-// A form's client handle is always its client area.
-TImage::TImage(TForm& owner)
-    : Impl(std::make_unique<TImpl>(*this, *static_cast<TClientArea*>(owner.ClientHandle()))) {}
+TImage::TImage(TForm& owner) : Impl(std::make_unique<TImpl>(*this, TNative::Client(owner))) {}
 
 TImage::~TImage() { delete Impl->Widget; }
 
@@ -58,4 +57,4 @@ void TImage::LoadPicture(const std::string& resourcePath) {
   Impl->Widget->LoadPicture(QString::fromStdString(resourcePath));
 }
 
-QWidget* TImage::Handle() const { return Impl->Widget; }
+QWidget& TNative::Widget(const TImage& image) { return *image.Impl->Widget; }

@@ -5,6 +5,7 @@
 
 #include "MainMenuImpl.h"
 #include "Mnemonic.h"
+#include "QtNative.h"
 
 struct TMenuItem::TImpl {
   std::string Caption;
@@ -30,7 +31,7 @@ void TMenuItem::Add(TMenuItem& item) {
     Impl->Submenu = std::make_unique<QMenu>();
     Impl->Action->setMenu(Impl->Submenu.get());
   }
-  Impl->Submenu->addAction(item.Action());
+  Impl->Submenu->addAction(&TNative::Action(item));
 }
 
 void TMenuItem::SetCaption(const std::string& caption) {
@@ -56,14 +57,12 @@ void TMenuItem::SetVisible(bool visible) { Impl->Action->setVisible(visible); }
 
 bool TMenuItem::Visible() const { return Impl->Action->isVisible(); }
 
-void TMenuItem::Click() {
-  if (OnClick) OnClick(this);
-}
-
-QAction* TMenuItem::Action() const { return Impl->Action.get(); }
+QAction& TNative::Action(const TMenuItem& item) { return *item.Impl->Action; }
 
 TMainMenu::TMainMenu() : Impl(std::make_unique<TImpl>()) { Impl->Bar = new QMenuBar; }
 
 TMainMenu::~TMainMenu() { delete Impl->Bar; }
 
-void TMainMenu::Add(TMenuItem& item) { Impl->Bar->addAction(item.Action()); }
+void TMainMenu::Add(TMenuItem& item) { Impl->Bar->addAction(&TNative::Action(item)); }
+
+QMenuBar& TNative::Bar(const TMainMenu& menu) { return *menu.Impl->Bar; }

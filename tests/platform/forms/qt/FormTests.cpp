@@ -8,10 +8,11 @@
 
 #include "Form.h"
 #include "Menus.h"
+#include "QtNative.h"
 
 namespace {
 
-QMenuBar* MenuBarOf(const TForm& form) { return form.Handle()->findChild<QMenuBar*>(); }
+QMenuBar* MenuBarOf(const TForm& form) { return TNative::Widget(form).findChild<QMenuBar*>(); }
 
 bool CentredOnScreen(const QWidget* window) {
   const QPoint offset = window->geometry().center() - window->screen()->availableGeometry().center();
@@ -44,7 +45,7 @@ TEST(FormClientSize, IsTheAreaBelowTheMenuBarShownOrNot) {
     EXPECT_EQ(form.ClientHeight(), 292) << c.Name << ", before showing";
 
     form.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Handle())) << c.Name;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&TNative::Widget(form))) << c.Name;
     const QMenuBar* bar = MenuBarOf(form);
     const int barHeight = c.Menu ? bar->height() : 0;
     if (c.Menu) {
@@ -52,16 +53,16 @@ TEST(FormClientSize, IsTheAreaBelowTheMenuBarShownOrNot) {
       EXPECT_EQ(bar->geometry(), QRect(0, 0, 563, barHeight)) << c.Name;
       EXPECT_TRUE(bar->isVisible()) << c.Name;
     }
-    EXPECT_EQ(form.ClientHandle()->geometry(), QRect(0, barHeight, 563, 292)) << c.Name;
-    EXPECT_EQ(form.Handle()->size(), QSize(563, 292 + barHeight)) << c.Name;
+    EXPECT_EQ(TNative::Client(form).geometry(), QRect(0, barHeight, 563, 292)) << c.Name;
+    EXPECT_EQ(TNative::Widget(form).size(), QSize(563, 292 + barHeight)) << c.Name;
     EXPECT_EQ(form.ClientWidth(), 563) << c.Name;
     EXPECT_EQ(form.ClientHeight(), 292) << c.Name;
 
     // The user drags the frame: a sizeable window gives the client all the new room, a
     // dialog frame keeps its size.
-    form.Handle()->resize(700, 400);
+    TNative::Widget(form).resize(700, 400);
     const QSize expected = c.Style == bsSizeable ? QSize(700, 400 - barHeight) : QSize(563, 292);
-    EXPECT_EQ(form.ClientHandle()->size(), expected) << c.Name;
+    EXPECT_EQ(TNative::Client(form).size(), expected) << c.Name;
   }
 }
 
@@ -85,13 +86,13 @@ TEST(FormFrame, OffersTheTitleBarButtonsItIsGiven) {
     form.SetBorderIcons(c.Icons);
     form.SetClientSize(300, 200);
     form.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Handle())) << c.Name;
-    const Qt::WindowFlags flags = form.Handle()->windowHandle()->flags();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&TNative::Widget(form))) << c.Name;
+    const Qt::WindowFlags flags = TNative::Widget(form).windowHandle()->flags();
     EXPECT_EQ(flags & Qt::WindowType_Mask, c.Type) << c.Name;
     EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint)) << c.Name;
     EXPECT_EQ(flags.testFlag(Qt::WindowMinimizeButtonHint), c.Minimize) << c.Name;
     EXPECT_EQ(flags.testFlag(Qt::WindowMaximizeButtonHint), c.Maximize) << c.Name;
-    const bool fixed = form.Handle()->minimumSize() == form.Handle()->maximumSize();
+    const bool fixed = TNative::Widget(form).minimumSize() == TNative::Widget(form).maximumSize();
     EXPECT_EQ(fixed, c.Style == bsDialog) << c.Name;
   }
 }
@@ -102,16 +103,16 @@ TEST(FormPosition, IsTheScreenCentreAtFirstAndThenWhereTheWindowWasLeft) {
   form.SetBorderStyle(bsDialog);
   form.SetPosition(poScreenCenter);
   form.Show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Handle()));
-  EXPECT_TRUE(CentredOnScreen(form.Handle())) << "at " << form.Handle()->x() << ", " << form.Handle()->y();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&TNative::Widget(form)));
+  EXPECT_TRUE(CentredOnScreen(&TNative::Widget(form))) << "at " << TNative::Widget(form).x() << ", " << TNative::Widget(form).y();
 
-  const QPoint moved = form.Handle()->pos() + QPoint(40, 30);
-  form.Handle()->move(moved);
+  const QPoint moved = TNative::Widget(form).pos() + QPoint(40, 30);
+  TNative::Widget(form).move(moved);
   form.Close();
   EXPECT_FALSE(form.Visible());
   form.Show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Handle()));
-  EXPECT_EQ(form.Handle()->pos(), moved);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&TNative::Widget(form)));
+  EXPECT_EQ(TNative::Widget(form).pos(), moved);
 }
 
 // The game runs its activation steps once; here every activation must reach it.
@@ -123,7 +124,7 @@ TEST(FormActivation, RunsTheHandlerEveryTimeTheWindowBecomesActive) {
     ++activations;
   };
   form.Show();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(form.Handle()));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&TNative::Widget(form)));
   const int first = activations;
   EXPECT_GE(first, 1);
 
@@ -132,8 +133,8 @@ TEST(FormActivation, RunsTheHandlerEveryTimeTheWindowBecomesActive) {
   other.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
   EXPECT_EQ(activations, first);
-  form.Handle()->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(form.Handle()));
+  TNative::Widget(form).activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&TNative::Widget(form)));
   EXPECT_EQ(activations, first + 1);
 }
 

@@ -7,7 +7,9 @@
 
 #include "FontMatch.h"
 #include "Form.h"
+#include "ClientArea.h"
 #include "Mnemonic.h"
+#include "QtNative.h"
 
 namespace {
 
@@ -49,7 +51,7 @@ struct TLabel::TImpl {
   QPointer<TLabelWidget> Widget;
 };
 
-TLabel::TLabel(TForm& owner) : Impl(std::make_unique<TImpl>(*owner.ClientHandle())) {}
+TLabel::TLabel(TForm& owner) : Impl(std::make_unique<TImpl>(TNative::Client(owner))) {}
 
 TLabel::~TLabel() { delete Impl->Widget; }
 
@@ -70,10 +72,10 @@ void TLabel::SetFont(const std::string& family, std::int32_t pixelHeight, TFontC
   Impl->Widget->Fit();
 }
 
-QWidget* TLabel::Handle() const { return Impl->Widget; }
+QWidget& TNative::Widget(const TLabel& label) { return *label.Impl->Widget; }
 
 struct TButton::TImpl {
-  TImpl(TButton& button, TForm& owner) : Owner(owner), Widget(new QPushButton(owner.ClientHandle())) {
+  TImpl(TButton& button, TForm& owner) : Owner(owner), Widget(new QPushButton(&TNative::Client(owner))) {
     Widget->show();
     QObject::connect(Widget, &QPushButton::clicked, Widget, [this, &button] {
       if (button.OnClick) button.OnClick(&button);
@@ -109,4 +111,4 @@ void TButton::SetDefault(bool isDefault) { Impl->Widget->setDefault(isDefault); 
 
 void TButton::SetModalResult(TModalResult result) { Impl->Result = result; }
 
-QWidget* TButton::Handle() const { return Impl->Widget; }
+QWidget& TNative::Widget(const TButton& button) { return *button.Impl->Widget; }

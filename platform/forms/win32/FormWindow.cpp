@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Application.h"
+#include "FontMatch.h"
 #include "Scale.h"
 #include "WideText.h"
 #include "Win32Native.h"
@@ -139,7 +140,7 @@ void TFormWindow::MakeFont() {
   const HFONT old = Font;
   Font = CreateFontW(-ToDevice(FontHeight, Dpi()), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                      OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                     Wide(FontFamily).c_str());
+                     MatchedFamily(FontFamily).c_str());
   for (const TChildPlace* child : Children)
     if (child->IsButton) SendMessageW(child->Handle, WM_SETFONT, reinterpret_cast<WPARAM>(Font), TRUE);
   if (old != nullptr) DeleteObject(old);

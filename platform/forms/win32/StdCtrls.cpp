@@ -4,6 +4,7 @@
 
 #include "ChildPlace.h"
 #include "FontCharset.h"
+#include "FontMatch.h"
 #include "Form.h"
 #include "FormWindow.h"
 #include "Mnemonic.h"
@@ -59,7 +60,7 @@ void TLabel::TImpl::MakeFont() {
   const HFONT old = Font;
   Font = CreateFontW(-ToDevice(PixelHeight, Form.Dpi()), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, Charset,
                      OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                     Wide(Family).c_str());
+                     MatchedFamily(Family).c_str());
   SendMessageW(Place.Handle, WM_SETFONT, reinterpret_cast<WPARAM>(Font), TRUE);
   if (old != nullptr) DeleteObject(old);
   Fit();

@@ -15,7 +15,6 @@
 
 #include "BenchRow.h"
 #include "BoardDrawing.h"
-#include "CanvasImage.h"
 
 namespace {
 
@@ -49,14 +48,16 @@ void DrawingPass(benchmark::State& state) {
   const TGameState game = FullyMarkedGame();
   for (auto _ : state) {
     DrawBoards(canvas, geometry, game);
-    benchmark::DoNotOptimize(CanvasImage(canvas).constBits());
+    benchmark::DoNotOptimize(canvas.Bits());
   }
 }
 
 void FillFrames(benchmark::State& state) {
+  // A white surface of the canvas's size and ratio, in the canvas's own pixel format.
   const TCanvas canvas(ClientWidth, ClientHeight, RatioOf(state));
-  QImage image = CanvasImage(canvas);
-  image.detach();  // a surface of its own, copied once before timing
+  QImage image(canvas.DeviceWidth(), canvas.DeviceHeight(), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  image.setDevicePixelRatio(canvas.DevicePixelRatio());
   const TBoardGeometry geometry = DesignGeometry();
   const std::int32_t size = geometry.BoardSize;
   const QRect left(geometry.MarginX, geometry.MarginY, size, size);
@@ -97,15 +98,17 @@ public:
   }
 
   // The row of the drawing pass against the frame fill at the ratio, if both ran.
-  void PrintRatioRow(const std::string& ratio) const {
+  void PrintRatioRow(const std::string& ratio, const char* goal) const {
     const auto pass = Times.find("DrawingPass/ratio:" + ratio);
     const auto fill = Times.find("FillFrames/ratio:" + ratio);
     if (pass == Times.end() || fill == Times.end()) return;
     std::string runs = std::to_string(pass->second.Count()) + " runs";
     if (const auto iterations = Iterations.find(pass->first); iterations != Iterations.end())
       runs += " × " + std::to_string(iterations->second) + " passes";
-    PrintRow(Comparison("drawing pass, 8 × 8 all marked, pixel ratio " + ratio, pass->second, "frame fill",
-                        fill->second, Duration, runs));
+    TBenchRow row = Comparison("drawing pass, 8 × 8 all marked, pixel ratio " + ratio, pass->second, "frame fill",
+                               fill->second, Duration, runs);
+    row.Goal = goal;
+    PrintRow(row);
   }
 
 private:
@@ -121,5 +124,8 @@ int main(int argc, char** argv) {
   TRowReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  for (const char* ratio : {"1", "2"}) reporter.PrintRatioRow(ratio);
+  // A pass paints little more than the frames' insides at ratio 2; at ratio 1 the marks' many
+  // short runs weigh more against the fewer pixels.
+  reporter.PrintRatioRow("1", "≤ 6");
+  reporter.PrintRatioRow("2", "≤ 3");
 }

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <vector>
 
+#include "CellBox.h"
 #include "QtNative.h"
 
 namespace {
@@ -25,9 +26,7 @@ void TPlayer::ChooseDifficulty() {
 }
 
 TPress TPlayer::NextPress() {
-  const TBoardGeometry& geometry = Form.Geometry;
-  if (Form.Game.PlacingShips) return {Centre(AnyCell(), geometry.MarginX), TPressKind::Placement};
-  const std::int32_t rightBoard = 2 * geometry.MarginX + geometry.BoardSize;
+  if (Form.Game.PlacingShips) return {Centre(AnyCell(), TBoardSide::Left), TPressKind::Placement};
   std::vector<TCell> open;
   std::vector<TCell> marked;
   for (std::int32_t column = 1; column <= Form.Game.GridSize; ++column)
@@ -37,8 +36,8 @@ TPress TPlayer::NextPress() {
     }
   // Before the last enemy ship is hit a cell is always open: the game ends with it.
   if (!marked.empty() && Chance(RefusedChance))
-    return {Centre(marked[AnyIndex(static_cast<std::int32_t>(marked.size()))], rightBoard), TPressKind::Refused};
-  return {Centre(open[AnyIndex(static_cast<std::int32_t>(open.size()))], rightBoard), TPressKind::Shot};
+    return {Centre(marked[AnyIndex(static_cast<std::int32_t>(marked.size()))], TBoardSide::Right), TPressKind::Refused};
+  return {Centre(open[AnyIndex(static_cast<std::int32_t>(open.size()))], TBoardSide::Right), TPressKind::Shot};
 }
 
 // A shot that wins, or whose reply loses, has started the next game's placement.
@@ -54,9 +53,7 @@ std::int32_t TPlayer::AnyIndex(std::int32_t count) {
 
 TCell TPlayer::AnyCell() { return {AnyIndex(Form.Game.GridSize) + 1, AnyIndex(Form.Game.GridSize) + 1}; }
 
-QPoint TPlayer::Centre(TCell cell, std::int32_t boardLeft) const {
-  const TBoardGeometry& geometry = Form.Geometry;
-  const std::int32_t half = geometry.CellSize / 2;
-  return {boardLeft + (cell.Column - 1) * geometry.CellSize + half,
-          geometry.MarginY + (cell.Row - 1) * geometry.CellSize + half};
+QPoint TPlayer::Centre(TCell cell, TBoardSide side) const {
+  const TCellBox box = CellBox(Form.Geometry, side, cell);
+  return {static_cast<int>(box.Left + (box.Right - box.Left) / 2), static_cast<int>(box.Top + (box.Bottom - box.Top) / 2)};
 }

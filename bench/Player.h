@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <random>
 
+#include "BoardGeometry.h"
 #include "Unit1.h"
 
 // What a press on the surface turned out to be.
@@ -35,7 +36,7 @@ private:
   bool Chance(double probability);
   std::int32_t AnyIndex(std::int32_t count);
   TCell AnyCell();
-  QPoint Centre(TCell cell, std::int32_t boardLeft) const;
+  QPoint Centre(TCell cell, TBoardSide side) const;
 
   TForm1& Form;
   std::mt19937 Engine;

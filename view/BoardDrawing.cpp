@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "CellBox.h"
 #include "Marks.h"
 #include "Trunc.h"
 
@@ -44,15 +45,19 @@ void DrawGrid(TCanvas& canvas, const TSurfaceFrame& frame, std::int32_t gridSize
   }
 }
 
-// Column by column, row by row within each column.
+// Column by column, row by row within each column, with the right and bottom edges of each
+// cell, which the marks are anchored at. The cells lie inside the frame, so once the frame
+// fits the surface's coordinates they do too.
 template <typename DrawCell>
-void ForEachCell(const TSurfaceFrame& frame, std::int32_t gridSize, std::int32_t cellSize,
-                 DrawCell drawCell) {
+void ForEachCell(const TBoardGeometry& geometry, TBoardSide side, std::int32_t gridSize, DrawCell drawCell) {
   // A grid larger than the boards hold has no marks beyond them.
   const std::int32_t cells = std::min(gridSize, TBoard::Side);
   for (std::int32_t column = 1; column <= cells; ++column)
-    for (std::int32_t row = 1; row <= cells; ++row)
-      drawCell(TCell{column, row}, frame.Left + column * cellSize, frame.Top + row * cellSize);
+    for (std::int32_t row = 1; row <= cells; ++row) {
+      const TCell cell{column, row};
+      const TCellBox box = CellBox(geometry, side, cell);
+      drawCell(cell, static_cast<std::int32_t>(box.Right), static_cast<std::int32_t>(box.Bottom));
+    }
 }
 
 }  // namespace
@@ -73,14 +78,14 @@ void DrawBoards(TCanvas& canvas, TBoardGeometry& geometry, const TGameState& sta
   DrawFrame(canvas, left);
   DrawGrid(canvas, left, gridSize, cellSize);
 
-  ForEachCell(right, gridSize, cellSize, [&](TCell cell, std::int32_t r, std::int32_t b) {
+  ForEachCell(geometry, TBoardSide::Right, gridSize, [&](TCell cell, std::int32_t r, std::int32_t b) {
     const std::int32_t code = state.ComputerBoard[cell];
     if (code == CellHit)
       DrawHitMark(canvas, r, b, cellSize);
     else if (code == CellMiss)
       DrawMissMark(canvas, r, b, cellSize);
   });
-  ForEachCell(left, gridSize, cellSize, [&](TCell cell, std::int32_t r, std::int32_t b) {
+  ForEachCell(geometry, TBoardSide::Left, gridSize, [&](TCell cell, std::int32_t r, std::int32_t b) {
     const std::int32_t code = state.PlayerBoard[cell];
     if (code == CellMiss)
       DrawMissMark(canvas, r, b, cellSize);

@@ -17,3 +17,7 @@ TBoardFrame RightBoardFrame(const TBoardGeometry& geometry) {
   const std::int64_t top = geometry.MarginY;
   return {left, top, left + geometry.BoardSize, top + geometry.BoardSize};
 }
+
+TBoardFrame BoardFrame(const TBoardGeometry& geometry, TBoardSide side) {
+  return side == TBoardSide::Left ? LeftBoardFrame(geometry) : RightBoardFrame(geometry);
+}

@@ -15,16 +15,25 @@ struct TBoardGeometry {
 // The side of each board when two boards and three margins share the client width.
 std::int32_t BoardSizeFor(std::int32_t clientWidth, std::int32_t marginX);
 
-// A board's frame as (Left, Top) to (Right, Bottom). 64-bit, so that no geometry overflows.
-struct TBoardFrame {
+// A box of surface pixels as (Left, Top) to (Right, Bottom), in the canvas's box convention:
+// it covers Left..Right − 1 and Top..Bottom − 1. 64-bit, so that no geometry overflows.
+struct TPixelBox {
   std::int64_t Left = 0;
   std::int64_t Top = 0;
   std::int64_t Right = 0;
   std::int64_t Bottom = 0;
 };
 
+// A board's frame, the box its rectangle is drawn with.
+using TBoardFrame = TPixelBox;
+
 // The player's fleet.
 TBoardFrame LeftBoardFrame(const TBoardGeometry& geometry);
 
 // The computer's fleet, MarginX to the right of the left board.
 TBoardFrame RightBoardFrame(const TBoardGeometry& geometry);
+
+enum class TBoardSide { Left, Right };
+
+// The frame of the board on that side.
+TBoardFrame BoardFrame(const TBoardGeometry& geometry, TBoardSide side);

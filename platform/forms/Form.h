@@ -33,12 +33,15 @@ public:
   std::int32_t ClientWidth() const;
   std::int32_t ClientHeight() const;
 
-  // poScreenCenter centres the window on the screen the first time it is shown; later
-  // showings keep the place it had when last hidden.
+  // poScreenCenter centres the window, frame and all, on the screen the first time it is shown;
+  // later showings keep the place it had when last hidden.
   void SetPosition(TPosition position);
   // bsDialog gives a fixed-size frame with no minimize or maximize button and no icon.
   void SetBorderStyle(TFormBorderStyle style);
   void SetBorderIcons(TBorderIcons icons);
+  // The background of the client area. clBtnFace stands for the desktop's window colour, taken
+  // from its theme together with the labels' text colour (clWindowText), and follows a change of
+  // theme while the program runs; any other colour is used as it stands.
   void SetColor(TColor color);
   void SetFont(const std::string& family, std::int32_t pixelHeight);
   void SetMenu(TMainMenu& menu);

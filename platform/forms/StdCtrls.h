@@ -12,7 +12,8 @@ class TForm;
 
 enum TFontCharset { DEFAULT_CHARSET, RUSSIAN_CHARSET };
 
-// A line of static text. While it is shown, its bounds grow to hold all of the text.
+// A line of static text, in the desktop's window-text colour (clWindowText) on its form's
+// background. While it is shown, its bounds grow to hold all of the text.
 class TLabel : public TObject {
 public:
   explicit TLabel(TForm& owner);

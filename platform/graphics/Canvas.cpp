@@ -1,11 +1,10 @@
 #include "Canvas.h"
 
-#include <QImage>
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
-#include "CanvasImage.h"
 #include "DeviceScale.h"
 #include "DeviceTarget.h"
 #include "PaintBox.h"
@@ -21,8 +20,9 @@ double UsableRatio(double ratio) {
   return std::min(ratio, 16.0);
 }
 
-int DeviceLength(const TDeviceScale& scale, std::int32_t logical) {
-  return static_cast<int>(std::min<std::int64_t>(scale.Edge(logical), std::numeric_limits<int>::max()));
+std::int32_t DeviceLength(const TDeviceScale& scale, std::int32_t logical) {
+  return static_cast<std::int32_t>(
+      std::min<std::int64_t>(scale.Edge(logical), std::numeric_limits<std::int32_t>::max()));
 }
 
 void Notify(const std::function<void()>& onChange) {
@@ -35,12 +35,12 @@ struct TCanvas::TImpl {
   std::int32_t Width = 0;
   std::int32_t Height = 0;
   TDeviceScale Scale;
-  QImage Image;
+  std::int32_t DeviceWidth = 0;
+  std::int32_t DeviceHeight = 0;
+  std::vector<std::uint32_t> Pixels;
   TLogicalPoint PenPosition;
-};
 
-struct TCanvasAccess {
-  static const QImage& Image(const TCanvas& canvas) { return canvas.Impl->Image; }
+  TDeviceTarget Target() { return {Pixels.data(), DeviceWidth, DeviceHeight}; }
 };
 
 TCanvas::TCanvas(std::int32_t width, std::int32_t height, double devicePixelRatio)
@@ -48,22 +48,22 @@ TCanvas::TCanvas(std::int32_t width, std::int32_t height, double devicePixelRati
   Impl->Width = std::max(width, 0);
   Impl->Height = std::max(height, 0);
   Impl->Scale.Ratio = UsableRatio(devicePixelRatio);
-  Impl->Image = QImage(DeviceLength(Impl->Scale, Impl->Width), DeviceLength(Impl->Scale, Impl->Height),
-                       QImage::Format_RGB32);
-  Impl->Image.fill(Qt::white);
-  Impl->Image.setDevicePixelRatio(Impl->Scale.Ratio);
+  Impl->DeviceWidth = DeviceLength(Impl->Scale, Impl->Width);
+  Impl->DeviceHeight = DeviceLength(Impl->Scale, Impl->Height);
+  Impl->Pixels.assign(static_cast<std::size_t>(Impl->DeviceWidth) * static_cast<std::size_t>(Impl->DeviceHeight),
+                      TDeviceTarget::Opaque(clWhite));
 }
 
 TCanvas::~TCanvas() = default;
 
 void TCanvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
-  TDeviceTarget target(Impl->Image);
+  TDeviceTarget target = Impl->Target();
   PaintBox(target, Impl->Scale, {x1, y1, x2, y2}, Pen, Brush.Color);
   Notify(OnChange);
 }
 
 void TCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
-  TDeviceTarget target(Impl->Image);
+  TDeviceTarget target = Impl->Target();
   PaintEllipse(target, Impl->Scale, {x1, y1, x2, y2}, Pen, Brush.Color);
   Notify(OnChange);
 }
@@ -74,7 +74,7 @@ void TCanvas::MoveTo(std::int32_t x, std::int32_t y) {
 
 void TCanvas::LineTo(std::int32_t x, std::int32_t y) {
   const TLogicalPoint to{x, y};
-  TDeviceTarget target(Impl->Image);
+  TDeviceTarget target = Impl->Target();
   PaintLine(target, Impl->Scale, Impl->PenPosition, to, Pen);
   Impl->PenPosition = to;
   Notify(OnChange);
@@ -93,13 +93,25 @@ double TCanvas::DevicePixelRatio() const {
 }
 
 TColor TCanvas::Pixel(std::int32_t x, std::int32_t y) const {
-  const QImage& image = Impl->Image;
   // Below ratio 1 a logical pixel may hold no device pixel of its own; the last one stands in.
-  const auto deviceX = std::min<std::int64_t>(Impl->Scale.Edge(x), image.width() - 1);
-  const auto deviceY = std::min<std::int64_t>(Impl->Scale.Edge(y), image.height() - 1);
-  return image.pixel(static_cast<int>(deviceX), static_cast<int>(deviceY)) & 0xFFFFFFu;
+  const auto deviceX = std::min<std::int64_t>(Impl->Scale.Edge(x), Impl->DeviceWidth - 1);
+  const auto deviceY = std::min<std::int64_t>(Impl->Scale.Edge(y), Impl->DeviceHeight - 1);
+  return DevicePixel(static_cast<std::int32_t>(deviceX), static_cast<std::int32_t>(deviceY));
 }
 
-const QImage& CanvasImage(const TCanvas& canvas) {
-  return TCanvasAccess::Image(canvas);
+const std::uint32_t* TCanvas::Bits() const {
+  return Impl->Pixels.data();
+}
+
+std::int32_t TCanvas::DeviceWidth() const {
+  return Impl->DeviceWidth;
+}
+
+std::int32_t TCanvas::DeviceHeight() const {
+  return Impl->DeviceHeight;
+}
+
+TColor TCanvas::DevicePixel(std::int32_t x, std::int32_t y) const {
+  const auto index = static_cast<std::size_t>(y) * static_cast<std::size_t>(Impl->DeviceWidth) + static_cast<std::size_t>(x);
+  return Impl->Pixels[index] & 0xFFFFFFu;
 }

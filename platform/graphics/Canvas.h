@@ -25,7 +25,8 @@ struct TBrush {
 
 // A raster drawing surface in logical pixels, origin top-left, y downwards. It holds
 // DevicePixelRatio times as many device pixels along each side, so that it stays sharp on
-// scaled screens. Drawing is aliased.
+// scaled screens. Drawing is aliased. The surface owns its pixels, which each front end shows
+// as they are (Bits()).
 //
 // A box (X1, Y1, X2, Y2) covers the pixels X1..X2-1 and Y1..Y2-1: filled with the brush and
 // outlined by the pen. A 1-pixel LineTo stops one pixel short of its end point.
@@ -53,12 +54,23 @@ public:
   // @pre 0 <= x < Width(), 0 <= y < Height()
   TColor Pixel(std::int32_t x, std::int32_t y) const;
 
+  // The device pixels: DeviceHeight() rows top-down of DeviceWidth() words each, every word
+  // 0xFFRRGGBB, with no padding between rows. The buffer stays where it is for the canvas's
+  // life, so a front end may show it without copying; it changes only by drawing. An empty
+  // surface may have no buffer at all.
+  const std::uint32_t* Bits() const;
+  std::int32_t DeviceWidth() const;
+  std::int32_t DeviceHeight() const;
+
+  // The colour of the device pixel (x, y).
+  // @pre 0 <= x < DeviceWidth(), 0 <= y < DeviceHeight()
+  TColor DevicePixel(std::int32_t x, std::int32_t y) const;
+
   // Called after every drawing call, so that the control showing the surface can ask for a
   // repaint; the canvas never repaints anything itself.
   std::function<void()> OnChange;
 
 private:
-  friend struct TCanvasAccess;
   struct TImpl;
   std::unique_ptr<TImpl> Impl;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "KeptShapes.h"
 #include "PenReach.h"
 
 namespace {
@@ -53,9 +54,84 @@ void DiscHalfWidths(std::int64_t radius, std::vector<std::int64_t>& halfWidths) 
   }
 }
 
+// One row of an ellipse in its box: the outline from Inset to InnerInset pixels in from either
+// side, the inside between. Inset reaching half the width leaves the row empty, InnerInset
+// doing so leaves it all outline.
+struct TEllipseRow {
+  std::int64_t Inset = 0;
+  std::int64_t InnerInset = 0;
+};
+
+// What decides the rows of an ellipse: its box of width × height device pixels, its outline
+// `thickness` pixels thick, and the rows FirstRow..EndRow − 1 that lie on the surface. Not
+// where the box lies.
+struct TEllipseKey {
+  std::int64_t Width = 0;
+  std::int64_t Height = 0;
+  std::int64_t Thickness = 0;
+  std::int64_t FirstRow = 0;
+  std::int64_t EndRow = 0;
+
+  bool operator==(const TEllipseKey&) const = default;
+  std::uint64_t Hash() const {
+    return KeyHash({KeyWord(Width), KeyWord(Height), KeyWord(Thickness), KeyWord(FirstRow), KeyWord(EndRow)});
+  }
+};
+
+struct TEllipseRows {
+  TEllipseKey Key;
+  bool Used = false;
+  std::vector<TEllipseRow> Rows;  // FirstRow..EndRow − 1
+};
+
 // Kept from shape to shape, so that drawing an ellipse allocates nothing once warmed up.
 thread_local std::vector<std::int64_t> Insets;
 thread_local std::vector<std::int64_t> HalfWidths;
+
+void ComputeRows(TEllipseRows& rows) {
+  const TEllipseKey& key = rows.Key;
+  const std::int64_t width = key.Width;
+  const std::int64_t height = key.Height;
+  const std::int64_t thickness = key.Thickness;
+  const TDigitalEllipse ellipse(width, height);
+  const auto insetsFrom = key.FirstRow - thickness;
+  std::vector<std::int64_t>& insets = Insets;
+  insets.resize(static_cast<std::size_t>(key.EndRow - key.FirstRow + 2 * thickness));
+  for (std::size_t n = 0; n < insets.size(); ++n) {
+    const auto row = insetsFrom + static_cast<std::int64_t>(n);
+    const auto mirrored = height - 1 - row;  // as far from the bottom as `row` is from the top
+    if (row < 0 || row >= height)
+      insets[n] = width;
+    else if (mirrored < row && mirrored >= insetsFrom)
+      insets[n] = insets[static_cast<std::size_t>(mirrored - insetsFrom)];
+    else
+      insets[n] = ellipse.RowInset(row);
+  }
+  const auto insetAt = [&](std::int64_t row) { return insets[static_cast<std::size_t>(row - insetsFrom)]; };
+  std::vector<std::int64_t>& halfWidths = HalfWidths;
+  DiscHalfWidths(thickness, halfWidths);
+
+  rows.Rows.resize(static_cast<std::size_t>(key.EndRow - key.FirstRow));
+  for (auto row = key.FirstRow; row < key.EndRow; ++row) {
+    const auto inset = insetAt(row);
+    auto innerInset = inset + thickness;
+    if (2 * inset < width)
+      for (std::int64_t d = 1; d <= thickness; ++d) {
+        const auto across = halfWidths[static_cast<std::size_t>(d)];
+        innerInset = std::max({innerInset, insetAt(row - d) + across, insetAt(row + d) + across});
+      }
+    rows.Rows[static_cast<std::size_t>(row - key.FirstRow)] = {inset, innerInset};
+  }
+}
+
+thread_local TKeptShapes<TEllipseRows> Kept;
+
+const TEllipseRows& RowsOf(const TEllipseKey& key) {
+  if (const TEllipseRows* kept = Kept.Find(key)) return *kept;
+  TEllipseRows& rows = Kept.Replace(key);
+  ComputeRows(rows);
+  return rows;
+}
 
 }  // namespace
 
@@ -79,39 +155,24 @@ void PaintEllipse(TDeviceTarget& target, const TDeviceScale& scale, const TLogic
   const auto firstRow = std::max<std::int64_t>(0, -top);
   const auto endRow = std::min(height, target.Height() - top);
   if (firstRow >= endRow) return;
-  const TDigitalEllipse ellipse(width, height);
-  const auto insetsFrom = firstRow - thickness;
-  std::vector<std::int64_t>& insets = Insets;
-  insets.resize(static_cast<std::size_t>(endRow - firstRow + 2 * thickness));
-  for (std::size_t n = 0; n < insets.size(); ++n) {
-    const auto row = insetsFrom + static_cast<std::int64_t>(n);
-    const auto mirrored = height - 1 - row;  // as far from the bottom as `row` is from the top
-    if (row < 0 || row >= height)
-      insets[n] = width;
-    else if (mirrored < row && mirrored >= insetsFrom)
-      insets[n] = insets[static_cast<std::size_t>(mirrored - insetsFrom)];
-    else
-      insets[n] = ellipse.RowInset(row);
-  }
-  const auto insetAt = [&](std::int64_t row) { return insets[static_cast<std::size_t>(row - insetsFrom)]; };
-  std::vector<std::int64_t>& halfWidths = HalfWidths;
-  DiscHalfWidths(thickness, halfWidths);
-
-  for (auto row = firstRow; row < endRow; ++row) {
-    const auto inset = insetAt(row);
-    if (2 * inset >= width) continue;
-    auto innerInset = inset + thickness;
-    for (std::int64_t d = 1; d <= thickness; ++d) {
-      const auto across = halfWidths[static_cast<std::size_t>(d)];
-      innerInset = std::max({innerInset, insetAt(row - d) + across, insetAt(row + d) + across});
+  const TEllipseRows& rows = RowsOf({width, height, thickness, firstRow, endRow});
+  const auto paint = [&](auto fillRow) {
+    for (auto row = firstRow; row < endRow; ++row) {
+      const auto [inset, innerInset] = rows.Rows[static_cast<std::size_t>(row - firstRow)];
+      if (2 * inset >= width) continue;
+      const auto y = top + row;
+      if (2 * innerInset >= width) {
+        fillRow(y, left + inset, left + width - inset, pen.Color);
+        continue;
+      }
+      fillRow(y, left + inset, left + innerInset, pen.Color);
+      fillRow(y, left + innerInset, left + width - innerInset, fill);
+      fillRow(y, left + width - innerInset, left + width - inset, pen.Color);
     }
-    const auto y = top + row;
-    if (2 * innerInset >= width) {
-      target.FillRow(y, left + inset, left + width - inset, pen.Color);
-      continue;
-    }
-    target.FillRow(y, left + inset, left + innerInset, pen.Color);
-    target.FillRow(y, left + innerInset, left + width - innerInset, fill);
-    target.FillRow(y, left + width - innerInset, left + width - inset, pen.Color);
-  }
+  };
+  // Rows firstRow..endRow − 1 are on the surface; so are their pixels when the box is.
+  if (left >= 0 && left + width <= target.Width())
+    paint([&](std::int64_t y, std::int64_t x1, std::int64_t x2, TColor color) { target.FillRowOnSurface(y, x1, x2, color); });
+  else
+    paint([&](std::int64_t y, std::int64_t x1, std::int64_t x2, TColor color) { target.FillRow(y, x1, x2, color); });
 }

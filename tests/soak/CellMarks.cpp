@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "CellBox.h"
+
 namespace {
 
 enum class TMark { None, Ship, Hit, Miss, Unreadable };
@@ -52,24 +54,30 @@ struct TFrame {
   std::int32_t Top = 0;
   std::int32_t Right = 0;
   std::int32_t Bottom = 0;
+  TBoardSide Side = TBoardSide::Left;
   const char* Name = "";
 };
 
-TFrame OnSurface(const TBoardFrame& frame, const char* name) {
+TFrame OnSurface(const TBoardGeometry& geometry, TBoardSide side, const char* name) {
+  const TBoardFrame frame = BoardFrame(geometry, side);
   return {static_cast<std::int32_t>(frame.Left), static_cast<std::int32_t>(frame.Top),
-          static_cast<std::int32_t>(frame.Right), static_cast<std::int32_t>(frame.Bottom), name};
+          static_cast<std::int32_t>(frame.Right), static_cast<std::int32_t>(frame.Bottom), side, name};
 }
 
 // Every line is read at the middle of each cell's side, where no mark touches it in another
 // colour: a circle meets the lines there with its black outline and a cross meets them only at
 // the corners.
-void CheckLines(const TCanvas& surface, const TFrame& frame, std::int32_t gridSize, std::int32_t cellSize,
+// `geometry` has the CellSize the board size gives, whatever the pass set.
+void CheckLines(const TCanvas& surface, const TBoardGeometry& geometry, const TFrame& frame, std::int32_t gridSize,
                 std::ostringstream& out) {
+  const std::int32_t cellSize = geometry.CellSize;
   const std::int32_t band = frame.Right - frame.Left - gridSize * cellSize;
   for (std::int32_t cell = 1; cell <= gridSize; ++cell) {
-    const std::int32_t middle = (cell - 1) * cellSize + cellSize / 2;
-    const std::int32_t across = frame.Top + middle;
-    const std::int32_t down = frame.Left + middle;
+    // The middle of the cell's side, on the diagonal: its row for the vertical lines, its
+    // column for the horizontal ones.
+    const TCellBox box = CellBox(geometry, frame.Side, {cell, cell});
+    const auto across = static_cast<std::int32_t>(box.Top) + cellSize / 2;
+    const auto down = static_cast<std::int32_t>(box.Left) + cellSize / 2;
     for (std::int32_t line = 0; line <= gridSize; ++line) {
       if (surface.Pixel(frame.Left + line * cellSize, across) != clBlack)
         out << frame.Name << ": the vertical line " << line << " is not black in row " << cell << "\n";
@@ -85,12 +93,15 @@ void CheckLines(const TCanvas& surface, const TFrame& frame, std::int32_t gridSi
   }
 }
 
-void CheckMarks(const TCanvas& surface, const TFrame& frame, const TBoard& board, bool shipsHidden,
-                std::int32_t gridSize, std::int32_t cellSize, std::ostringstream& out) {
+// `geometry` as for CheckLines.
+void CheckMarks(const TCanvas& surface, const TBoardGeometry& geometry, const TFrame& frame, const TBoard& board,
+                bool shipsHidden, std::int32_t gridSize, std::ostringstream& out) {
   for (std::int32_t column = 1; column <= gridSize; ++column)
     for (std::int32_t row = 1; row <= gridSize; ++row) {
       const TMark expected = Expected(board[{column, row}], shipsHidden);
-      const TMark seen = Seen(surface, frame.Left + column * cellSize, frame.Top + row * cellSize, cellSize);
+      const TCellBox box = CellBox(geometry, frame.Side, {column, row});
+      const TMark seen = Seen(surface, static_cast<std::int32_t>(box.Right), static_cast<std::int32_t>(box.Bottom),
+                              geometry.CellSize);
       if (seen != expected)
         out << frame.Name << " [" << column << ", " << row << "] shows " << Name(seen) << " where the record has "
             << Name(expected) << "\n";
@@ -106,13 +117,15 @@ std::string CellMarkBreaches(const TCanvas& surface, const TBoardGeometry& geome
   const std::int32_t cellSize = geometry.BoardSize / gridSize;
   if (geometry.CellSize != cellSize)
     out << "CellSize is " << geometry.CellSize << ", the board size gives " << cellSize << "\n";
-  const TFrame left = OnSurface(LeftBoardFrame(geometry), "the left board");
-  const TFrame right = OnSurface(RightBoardFrame(geometry), "the right board");
+  const TFrame left = OnSurface(geometry, TBoardSide::Left, "the left board");
+  const TFrame right = OnSurface(geometry, TBoardSide::Right, "the right board");
   if (left.Left < 0 || left.Top < 0 || right.Right > surface.Width() || right.Bottom > surface.Height())
     return out.str() + "the boards do not fit the surface\n";
-  CheckLines(surface, left, gridSize, cellSize, out);
-  CheckLines(surface, right, gridSize, cellSize, out);
-  CheckMarks(surface, left, state.PlayerBoard, false, gridSize, cellSize, out);
-  CheckMarks(surface, right, state.ComputerBoard, true, gridSize, cellSize, out);
+  TBoardGeometry given = geometry;
+  given.CellSize = cellSize;
+  CheckLines(surface, given, left, gridSize, out);
+  CheckLines(surface, given, right, gridSize, out);
+  CheckMarks(surface, given, left, state.PlayerBoard, false, gridSize, out);
+  CheckMarks(surface, given, right, state.ComputerBoard, true, gridSize, out);
   return out.str();
 }

@@ -1,12 +1,12 @@
 #include "FramePixels.h"
 
-#include <QImage>
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <sstream>
 
 #include "BoardDrawing.h"
-#include "CanvasImage.h"
 #include "DeviceScale.h"
 
 namespace {
@@ -38,13 +38,13 @@ std::array<TDeviceBox, 2> CrossEnds(const TDeviceScale& scale, const TBoardFrame
           OnDevice(scale, frame.Left - 1, frame.Top - 1, frame.Left, frame.Bottom + 1)};
 }
 
-std::string Hex(QRgb pixel) {
+std::string Hex(std::uint32_t pixel) {
   std::ostringstream out;
   out << "0x" << std::hex << (pixel & 0xFFFFFFu);
   return out.str();
 }
 
-std::string Where(int x, int y, QRgb pixel) {
+std::string Where(int x, int y, std::uint32_t pixel) {
   return "(" + std::to_string(x) + ", " + std::to_string(y) + ") is " + Hex(pixel);
 }
 
@@ -61,8 +61,6 @@ std::string FramePixelBreaches(const TCanvas& surface, const TBoardGeometry& geo
   TBoardGeometry freshGeometry = geometry;
   DrawBoards(fresh, freshGeometry, state);
 
-  const QImage& shown = CanvasImage(surface);
-  const QImage& drawn = CanvasImage(fresh);
   const TDeviceScale scale{surface.DevicePixelRatio()};
   const TBoardFrame left = LeftBoardFrame(geometry);
   const TBoardFrame right = RightBoardFrame(geometry);
@@ -78,14 +76,14 @@ std::string FramePixelBreaches(const TCanvas& surface, const TBoardGeometry& geo
 
   TTally inside;
   TTally outside;
-  const int width = shown.width();
+  const int width = surface.DeviceWidth();
   const auto column = [width](std::int64_t x) { return static_cast<int>(std::clamp<std::int64_t>(x, 0, width)); };
-  for (int y = 0; y < shown.height(); ++y) {
-    const auto* shownRow = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
-    const auto* drawnRow = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
+  for (int y = 0; y < surface.DeviceHeight(); ++y) {
+    const std::uint32_t* shownRow = surface.Bits() + static_cast<std::ptrdiff_t>(y) * width;
+    const std::uint32_t* drawnRow = fresh.Bits() + static_cast<std::ptrdiff_t>(y) * width;
     const auto checkOutside = [&](int from, int to) {
       for (int x = from; x < to; ++x) {
-        const QRgb pixel = shownRow[x] & 0xFFFFFFu;
+        const TColor pixel = shownRow[x] & 0xFFFFFFu;
         if (pixel != clWhite && !(pixel == clRed && mayBeRed(x, y)) && outside.Count++ == 0)
           outside.First = Where(x, y, pixel);
       }

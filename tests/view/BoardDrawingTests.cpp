@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "CanvasImage.h"
 #include "DesignSurface.h"
 #include "HitTest.h"
 
@@ -245,11 +244,12 @@ TEST(DrawBoards, OnAScaledScreenTheFramesAndGridLieWhereTheyLieAtRatioOne) {
     plain.Draw(gridSize);
     TDesignSurface scaled(2.0);
     scaled.Draw(gridSize);
-    const QImage& image = CanvasImage(scaled.Canvas);
-    ASSERT_EQ(image.size(), QSize(2 * TDesignSurface::Width, 2 * TDesignSurface::Height));
-    for (int y = 0; y < image.height(); ++y)
-      for (int x = 0; x < image.width(); ++x)
-        ASSERT_EQ(image.pixel(x, y) & 0xFFFFFFu, plain.Canvas.Pixel(x / 2, y / 2)) << x << ", " << y;
+    const TCanvas& canvas = scaled.Canvas;
+    ASSERT_EQ(canvas.DeviceWidth(), 2 * TDesignSurface::Width);
+    ASSERT_EQ(canvas.DeviceHeight(), 2 * TDesignSurface::Height);
+    for (int y = 0; y < canvas.DeviceHeight(); ++y)
+      for (int x = 0; x < canvas.DeviceWidth(); ++x)
+        ASSERT_EQ(canvas.DevicePixel(x, y), plain.Canvas.Pixel(x / 2, y / 2)) << x << ", " << y;
   }
 }
 

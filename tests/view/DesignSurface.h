@@ -23,6 +23,12 @@ struct TDesignSurface {
   TGameState State;
 };
 
+// The layout at the design size without drawing; CellSize as a drawing pass sets it for the
+// grid.
+inline TBoardGeometry DesignGeometry(std::int32_t gridSize) {
+  return {BoardSizeFor(TDesignSurface::Width, 20), BoardSizeFor(TDesignSurface::Width, 20) / gridSize, 20, 20};
+}
+
 // True for pixels on neither board: neither on a frame nor inside one.
 inline bool OutsideTheFrames(std::int32_t x, std::int32_t y) {
   const bool inRows = y >= 20 && y <= 270;

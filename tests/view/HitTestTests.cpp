@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "DesignSurface.h"
 #include "HitTest.h"
 
 namespace {
@@ -13,16 +14,9 @@ namespace {
 constexpr auto Lowest = std::numeric_limits<std::int32_t>::min();
 constexpr auto Highest = std::numeric_limits<std::int32_t>::max();
 
-// The layout at the design size; CellSize as a drawing pass sets it for each grid.
-TBoardGeometry DesignGeometry(std::int32_t gridSize) {
-  return {251, 251 / gridSize, 20, 20};
-}
-
-enum class TSide { Left, Right };
-
-std::optional<TCell> HitTest(TSide side, const TBoardGeometry& geometry, std::int32_t gridSize,
+std::optional<TCell> HitTest(TBoardSide side, const TBoardGeometry& geometry, std::int32_t gridSize,
                              std::int32_t x, std::int32_t y) {
-  return side == TSide::Left ? HitTestLeftBoard(geometry, gridSize, x, y)
+  return side == TBoardSide::Left ? HitTestLeftBoard(geometry, gridSize, x, y)
                              : HitTestRightBoard(geometry, gridSize, x, y);
 }
 
@@ -34,43 +28,43 @@ TEST(HitTest, MapsTheDocumentedEdges) {
   const std::optional<TCell> off;
   const struct {
     std::int32_t GridSize;
-    TSide Side;
+    TBoardSide Side;
     std::int32_t X, Y;
     std::optional<TCell> Cell;
   } cases[] = {
-      {4, TSide::Left, 21, 21, TCell{1, 1}},
-      {4, TSide::Left, 81, 21, TCell{1, 1}},
-      {4, TSide::Left, 82, 21, TCell{2, 1}},  // the line at 82 belongs to the cell on its right
-      {4, TSide::Left, 267, 267, TCell{4, 4}},
-      {4, TSide::Left, 268, 100, off},        // the last grid line, and the band beyond it
-      {4, TSide::Left, 269, 100, off},
-      {4, TSide::Left, 270, 100, off},
-      {4, TSide::Left, 271, 100, off},        // the frame's right edge fails the range test
-      {4, TSide::Left, 20, 100, off},         // on the left frame line
-      {4, TSide::Left, 100, 20, off},         // on the top frame line
-      {4, TSide::Left, 100, 21, TCell{2, 1}},
-      {4, TSide::Left, 100, 268, off},
-      {4, TSide::Right, 100, 20, off},
-      {4, TSide::Right, 292, 21, TCell{1, 1}},
-      {4, TSide::Right, 291, 50, off},
-      {4, TSide::Right, 352, 50, TCell{1, 1}},
-      {4, TSide::Right, 353, 50, TCell{2, 1}},
-      {4, TSide::Right, 538, 267, TCell{4, 4}},
-      {4, TSide::Right, 539, 100, off},
-      {4, TSide::Right, 541, 100, off},
-      {4, TSide::Right, 542, 100, off},
-      {6, TSide::Left, 265, 265, TCell{6, 6}},
-      {6, TSide::Left, 266, 100, off},        // the 5-pixel band: 266..270
-      {6, TSide::Left, 100, 270, off},
-      {6, TSide::Right, 536, 265, TCell{6, 6}},
-      {6, TSide::Right, 537, 100, off},
-      {8, TSide::Left, 50, 50, TCell{1, 1}},
-      {8, TSide::Left, 51, 51, TCell{2, 2}},
-      {8, TSide::Left, 267, 267, TCell{8, 8}},
-      {8, TSide::Left, 268, 100, off},
+      {4, TBoardSide::Left, 21, 21, TCell{1, 1}},
+      {4, TBoardSide::Left, 81, 21, TCell{1, 1}},
+      {4, TBoardSide::Left, 82, 21, TCell{2, 1}},  // the line at 82 belongs to the cell on its right
+      {4, TBoardSide::Left, 267, 267, TCell{4, 4}},
+      {4, TBoardSide::Left, 268, 100, off},        // the last grid line, and the band beyond it
+      {4, TBoardSide::Left, 269, 100, off},
+      {4, TBoardSide::Left, 270, 100, off},
+      {4, TBoardSide::Left, 271, 100, off},        // the frame's right edge fails the range test
+      {4, TBoardSide::Left, 20, 100, off},         // on the left frame line
+      {4, TBoardSide::Left, 100, 20, off},         // on the top frame line
+      {4, TBoardSide::Left, 100, 21, TCell{2, 1}},
+      {4, TBoardSide::Left, 100, 268, off},
+      {4, TBoardSide::Right, 100, 20, off},
+      {4, TBoardSide::Right, 292, 21, TCell{1, 1}},
+      {4, TBoardSide::Right, 291, 50, off},
+      {4, TBoardSide::Right, 352, 50, TCell{1, 1}},
+      {4, TBoardSide::Right, 353, 50, TCell{2, 1}},
+      {4, TBoardSide::Right, 538, 267, TCell{4, 4}},
+      {4, TBoardSide::Right, 539, 100, off},
+      {4, TBoardSide::Right, 541, 100, off},
+      {4, TBoardSide::Right, 542, 100, off},
+      {6, TBoardSide::Left, 265, 265, TCell{6, 6}},
+      {6, TBoardSide::Left, 266, 100, off},        // the 5-pixel band: 266..270
+      {6, TBoardSide::Left, 100, 270, off},
+      {6, TBoardSide::Right, 536, 265, TCell{6, 6}},
+      {6, TBoardSide::Right, 537, 100, off},
+      {8, TBoardSide::Left, 50, 50, TCell{1, 1}},
+      {8, TBoardSide::Left, 51, 51, TCell{2, 2}},
+      {8, TBoardSide::Left, 267, 267, TCell{8, 8}},
+      {8, TBoardSide::Left, 268, 100, off},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "N " << c.GridSize << (c.Side == TSide::Left ? " left (" : " right (")
+    SCOPED_TRACE(testing::Message() << "N " << c.GridSize << (c.Side == TBoardSide::Left ? " left (" : " right (")
                                     << c.X << ", " << c.Y << ")");
     EXPECT_EQ(Describe(HitTest(c.Side, DesignGeometry(c.GridSize), c.GridSize, c.X, c.Y)), Describe(c.Cell));
   }
@@ -92,15 +86,15 @@ TEST(HitTest, ColumnsAndRowsAreCellSizeWideButTheFirstIsOnePixelNarrower) {
   for (const std::int32_t gridSize : {4, 6, 8}) {
     const TBoardGeometry geometry = DesignGeometry(gridSize);
     const std::int32_t cellSize = geometry.CellSize;
-    for (const TSide side : {TSide::Left, TSide::Right}) {
-      SCOPED_TRACE(testing::Message() << "N " << gridSize << (side == TSide::Left ? " left" : " right"));
+    for (const TBoardSide side : {TBoardSide::Left, TBoardSide::Right}) {
+      SCOPED_TRACE(testing::Message() << "N " << gridSize << (side == TBoardSide::Left ? " left" : " right"));
       std::map<std::int32_t, int> columnWidths, rowHeights;
       for (std::int32_t p = -100; p < 700; ++p) {
         if (const auto cell = HitTest(side, geometry, gridSize, p, 30)) {
           EXPECT_EQ(cell->Row, 1);
           ++columnWidths[cell->Column];
         }
-        if (const auto cell = HitTest(side, geometry, gridSize, side == TSide::Left ? 30 : 301, p)) {
+        if (const auto cell = HitTest(side, geometry, gridSize, side == TBoardSide::Left ? 30 : 301, p)) {
           EXPECT_EQ(cell->Column, 1);
           ++rowHeights[cell->Row];
         }
@@ -118,7 +112,7 @@ TEST(HitTest, NeverYieldsACellOutsideTheGridInPlay) {
     const TBoardGeometry geometry{251, gridSize > 0 ? 251 / gridSize : 0, 20, 20};
     for (std::int32_t y = -30; y < 320; y += 7)
       for (std::int32_t x = -30; x < 600; ++x)
-        for (const TSide side : {TSide::Left, TSide::Right})
+        for (const TBoardSide side : {TBoardSide::Left, TBoardSide::Right})
           if (const auto cell = HitTest(side, geometry, gridSize, x, y)) {
             ASSERT_GE(cell->Column, 1);
             ASSERT_GE(cell->Row, 1);

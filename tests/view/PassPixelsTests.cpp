@@ -1,22 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 
-#include "CanvasImage.h"
 #include "DesignSurface.h"
 
 namespace {
 
-// FNV-1a over the image's pixels, row by row.
-std::uint64_t Checksum(const QImage& image) {
+// FNV-1a over the device pixels, row by row, each word's bytes lowest first: blue, green, red
+// and alpha, the order in which the pinned values were taken.
+std::uint64_t Checksum(const TCanvas& canvas) {
   std::uint64_t hash = 0xcbf29ce484222325u;
-  for (int y = 0; y < image.height(); ++y) {
-    const uchar* row = image.constScanLine(y);
-    for (int i = 0; i < image.width() * 4; ++i) {
-      hash ^= row[i];
+  const std::uint32_t* bits = canvas.Bits();
+  const auto words = static_cast<std::size_t>(canvas.DeviceWidth()) * static_cast<std::size_t>(canvas.DeviceHeight());
+  for (std::size_t i = 0; i < words; ++i)
+    for (int shift = 0; shift < 32; shift += 8) {
+      hash ^= (bits[i] >> shift) & 0xFFu;
       hash *= 0x100000001b3u;
     }
-  }
   return hash;
 }
 
@@ -46,7 +47,7 @@ TEST_P(PassPixels, AreThoseOfTheFirstCanvas) {
       surface.State.ComputerBoard[{column, row}] = (column * row) % 2 ? CellMiss : CellHit;
     }
   surface.Draw(gridSize);
-  EXPECT_EQ(Checksum(CanvasImage(surface.Canvas)), pinned.Checksum);
+  EXPECT_EQ(Checksum(surface.Canvas), pinned.Checksum);
 }
 
 INSTANTIATE_TEST_SUITE_P(DrawBoards, PassPixels, testing::Values(

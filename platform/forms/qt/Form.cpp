@@ -1,11 +1,25 @@
 #include "Form.h"
 
 #include <QColor>
+#include <QIcon>
 #include <QPalette>
+#include <QPixmap>
 
 #include "FontMatch.h"
 #include "FormWindow.h"
 #include "QtNative.h"
+
+namespace {
+
+// A window with no icon of its own shows the application's, so a dialog frame is given one that
+// shows nothing.
+QIcon NoIcon() {
+  QPixmap blank(16, 16);
+  blank.fill(Qt::transparent);
+  return QIcon(blank);
+}
+
+}  // namespace
 
 struct TForm::TImpl {
   explicit TImpl(TForm& owner) : Window(owner) {}
@@ -27,6 +41,12 @@ void TForm::TImpl::ApplyFrame() {
   if (BorderStyle == bsSizeable && (BorderIcons & biMaximize) != 0) flags |= Qt::WindowMaximizeButtonHint;
   Window.setWindowFlags(flags);
   Window.SetFixedFrame(BorderStyle == bsDialog);
+  // Only a window that had an icon of its own is given none: Qt's GTK theme would otherwise put a
+  // stock icon in place of the application's.
+  if (BorderStyle == bsDialog)
+    Window.setWindowIcon(NoIcon());
+  else if (Window.testAttribute(Qt::WA_SetWindowIcon))
+    Window.setWindowIcon(QIcon());
 }
 
 TForm::TForm() : Impl(std::make_unique<TImpl>(*this)) { Impl->ApplyFrame(); }
@@ -55,10 +75,12 @@ void TForm::SetBorderIcons(TBorderIcons icons) {
   Impl->ApplyFrame();
 }
 
+// The desktop's face is left to the palette the area inherits, which Qt renews on every change
+// of theme, together with the labels' text colour: text stays readable on light and dark themes.
 void TForm::SetColor(TColor color) {
   TClientArea& client = Impl->Window.Client();
-  QPalette palette = client.palette();
-  palette.setColor(QPalette::Window, QColor(QRgb(color)));
+  QPalette palette;
+  if (color != clBtnFace) palette.setColor(QPalette::Window, QColor(QRgb(color)));
   client.setPalette(palette);
   client.setAutoFillBackground(true);
 }

@@ -21,6 +21,7 @@ void TFormWindow::SetMenuBar(QMenuBar& bar) {
   if (MenuBar != nullptr && MenuBar != &bar) MenuBar->setParent(nullptr);
   MenuBar = &bar;
   bar.setParent(this);
+  MenuKeys.SetBar(&bar);
   bar.ensurePolished();
   bar.show();
   SetClientSize(clientSize);
@@ -91,8 +92,9 @@ void TFormWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   // A restore from the taskbar is spontaneous; it neither moves the window nor the focus.
   if (event->spontaneous()) return;
-  // Sent before the window is mapped, so the window appears where it is put here.
-  if (CentredOnFirstShow && !ShownBefore) CentreOnScreen(*this);
+  // Sent before the window is mapped, so the window appears where it is put here, and moves
+  // only if its frame proves other than expected.
+  if (CentredOnFirstShow && !ShownBefore) Centring.Centre();
   ShownBefore = true;
   for (QPushButton* button : findChildren<QPushButton*>())
     if (button->isDefault()) button->setFocus(Qt::ActiveWindowFocusReason);

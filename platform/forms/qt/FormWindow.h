@@ -6,6 +6,8 @@
 
 #include "ClientArea.h"
 #include "Events.h"
+#include "MenuKeys.h"
+#include "ScreenCentre.h"
 
 class QEventLoop;
 class QMenuBar;
@@ -44,6 +46,8 @@ private:
   TForm& Owner;
   TClientArea* ClientArea;
   QPointer<QMenuBar> MenuBar;
+  TMenuKeys MenuKeys{*this};
+  TScreenCentring Centring{*this};
   bool FixedFrame = false;
   bool CentredOnFirstShow = false;
   bool ShownBefore = false;

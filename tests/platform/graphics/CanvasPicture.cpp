@@ -28,6 +28,6 @@ std::string Picture(const TCanvas& canvas, int x1, int y1, int x2, int y2) {
   return Drawn(x1, y1, x2, y2, [&](int x, int y) { return canvas.Pixel(x, y); });
 }
 
-std::string DevicePicture(const QImage& image, int x1, int y1, int x2, int y2) {
-  return Drawn(x1, y1, x2, y2, [&](int x, int y) { return image.pixel(x, y) & 0xFFFFFFu; });
+std::string DevicePicture(const TCanvas& canvas, int x1, int y1, int x2, int y2) {
+  return Drawn(x1, y1, x2, y2, [&](int x, int y) { return canvas.DevicePixel(x, y); });
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QImage>
 #include <string>
 
 #include "Canvas.h"
@@ -11,5 +10,5 @@
 // The logical pixels x1..x2 − 1, y1..y2 − 1 of a canvas.
 std::string Picture(const TCanvas& canvas, int x1, int y1, int x2, int y2);
 
-// The device pixels x1..x2 − 1, y1..y2 − 1 of an image.
-std::string DevicePicture(const QImage& image, int x1, int y1, int x2, int y2);
+// The device pixels x1..x2 − 1, y1..y2 − 1 of a canvas.
+std::string DevicePicture(const TCanvas& canvas, int x1, int y1, int x2, int y2);

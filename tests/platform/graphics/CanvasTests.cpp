@@ -3,7 +3,6 @@
 #include <cmath>
 #include <limits>
 
-#include "CanvasImage.h"
 #include "CanvasPicture.h"
 
 namespace {
@@ -17,7 +16,8 @@ TEST(Canvas, StartsWhiteWithAThinBlackPenAndAWhiteBrush) {
   EXPECT_EQ(canvas.Pen.Width, 1);
   EXPECT_EQ(canvas.Brush.Color, clWhite);
   EXPECT_EQ(Picture(canvas, 0, 0, 7, 5), "\n.......\n.......\n.......\n.......\n.......\n");
-  EXPECT_EQ(CanvasImage(canvas).size(), QSize(7, 5));
+  EXPECT_EQ(canvas.DeviceWidth(), 7);
+  EXPECT_EQ(canvas.DeviceHeight(), 5);
 }
 
 TEST(Canvas, EveryRectangleEllipseAndLineToAsksForARepaintAndMoveToDoesNot) {
@@ -55,11 +55,31 @@ TEST(Canvas, ReadsThePenAtEveryCall) {
   EXPECT_EQ(Picture(canvas, 0, 0, 6, 3), "\n###rrr\n......\n######\n");
 }
 
+// The words a front end shows as they are: opaque 0xFFRRGGBB, rows top-down, DeviceWidth()
+// words a row, at the device pixel ratio. A colour with a different value in each channel shows
+// any channel out of place.
+TEST(Canvas, KeepsItsDevicePixelsAsOpaqueWordsRowByRow) {
+  TCanvas canvas(5, 3, 2.0);
+  const std::uint32_t* bits = canvas.Bits();
+  canvas.Pen.Color = 0x123456;
+  canvas.Rectangle(3, 1, 4, 2);
+  ASSERT_EQ(canvas.Bits(), bits) << "the buffer moved while drawing";
+  ASSERT_EQ(canvas.DeviceWidth(), 10);
+  ASSERT_EQ(canvas.DeviceHeight(), 6);
+  for (int y = 0; y < 6; ++y)
+    for (int x = 0; x < 10; ++x) {
+      const std::uint32_t expected = x / 2 == 3 && y / 2 == 1 ? 0xFF123456u : 0xFFFFFFFFu;
+      EXPECT_EQ(bits[y * 10 + x], expected) << x << ", " << y;
+      EXPECT_EQ(canvas.DevicePixel(x, y), expected & 0xFFFFFFu) << x << ", " << y;
+    }
+}
+
 TEST(Canvas, RatiosAScreenCannotMeanDrawAtOne) {
   for (const double ratio : {0.0, -2.0, std::nan(""), std::numeric_limits<double>::infinity()}) {
     const TCanvas canvas(6, 4, ratio);
     EXPECT_EQ(canvas.DevicePixelRatio(), 1.0) << ratio;
-    EXPECT_EQ(CanvasImage(canvas).size(), QSize(6, 4)) << ratio;
+    EXPECT_EQ(canvas.DeviceWidth(), 6) << ratio;
+    EXPECT_EQ(canvas.DeviceHeight(), 4) << ratio;
   }
 }
 

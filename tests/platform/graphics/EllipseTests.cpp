@@ -4,7 +4,6 @@
 #include <memory>
 #include <utility>
 
-#include "CanvasImage.h"
 #include "CanvasPicture.h"
 
 namespace {
@@ -68,20 +67,18 @@ protected:
     Canvas = std::make_unique<TCanvas>(shape.Width + 4, shape.Height + 4, shape.Ratio);
     Canvas->Brush.Color = clRed;
     Canvas->Ellipse(2, 2, 2 + shape.Width, 2 + shape.Height);
-    const QImage& image = CanvasImage(*Canvas);
     // At these ratios the box's device edges are whole: 2·ratio and (2 + size)·ratio.
     Left = static_cast<int>(2 * shape.Ratio);
     Top = Left;
     Right = static_cast<int>((2 + shape.Width) * shape.Ratio);
     Bottom = static_cast<int>((2 + shape.Height) * shape.Ratio);
-    ASSERT_EQ(image.size(), QSize(static_cast<int>((shape.Width + 4) * shape.Ratio),
-                                  static_cast<int>((shape.Height + 4) * shape.Ratio)));
+    ASSERT_EQ(Canvas->DeviceWidth(), static_cast<int>((shape.Width + 4) * shape.Ratio));
+    ASSERT_EQ(Canvas->DeviceHeight(), static_cast<int>((shape.Height + 4) * shape.Ratio));
   }
 
   TColor At(int x, int y) const {
-    const QImage& image = CanvasImage(*Canvas);
-    if (x < 0 || y < 0 || x >= image.width() || y >= image.height()) return clWhite;
-    return image.pixel(x, y) & 0xFFFFFFu;
+    if (x < 0 || y < 0 || x >= Canvas->DeviceWidth() || y >= Canvas->DeviceHeight()) return clWhite;
+    return Canvas->DevicePixel(x, y);
   }
 
   std::unique_ptr<TCanvas> Canvas;
@@ -90,9 +87,8 @@ protected:
 
 TEST_P(EllipseShape, FillsItsBoxToEachSideAndNoFurther) {
   int minX = 1 << 20, minY = 1 << 20, maxX = -1, maxY = -1;
-  const QImage& image = CanvasImage(*Canvas);
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x)
+  for (int y = 0; y < Canvas->DeviceHeight(); ++y)
+    for (int x = 0; x < Canvas->DeviceWidth(); ++x)
       if (At(x, y) != clWhite) {
         minX = std::min(minX, x);
         maxX = std::max(maxX, x);

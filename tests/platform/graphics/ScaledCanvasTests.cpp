@@ -4,7 +4,6 @@
 #include <memory>
 #include <utility>
 
-#include "CanvasImage.h"
 #include "CanvasPicture.h"
 
 namespace {
@@ -14,11 +13,12 @@ TEST(ScaledCanvas, HoldsRatioTimesTheDevicePixelsInLogicalCoordinates) {
   EXPECT_EQ(canvas.Width(), 10);
   EXPECT_EQ(canvas.Height(), 6);
   EXPECT_EQ(canvas.DevicePixelRatio(), 2.0);
-  const QImage& image = CanvasImage(canvas);
-  EXPECT_EQ(image.size(), QSize(20, 12));
-  EXPECT_EQ(image.devicePixelRatio(), 2.0);
-  EXPECT_EQ(image.pixel(19, 11) & 0xFFFFFFu, clWhite);
-  EXPECT_EQ(CanvasImage(TCanvas(10, 6, 1.5)).size(), QSize(15, 9));
+  EXPECT_EQ(canvas.DeviceWidth(), 20);
+  EXPECT_EQ(canvas.DeviceHeight(), 12);
+  EXPECT_EQ(canvas.DevicePixel(19, 11), clWhite);
+  const TCanvas oneAndAHalf(10, 6, 1.5);
+  EXPECT_EQ(oneAndAHalf.DeviceWidth(), 15);
+  EXPECT_EQ(oneAndAHalf.DeviceHeight(), 9);
 }
 
 // Frames and straight lines, in both directions, thin and wide.
@@ -54,10 +54,9 @@ TEST(ScaledCanvas, AxisAlignedShapesCoverExactlyTheDevicePixelsOfTheirLogicalPix
     SCOPED_TRACE(ratio);
     TCanvas canvas(20, 12, ratio);
     DrawAxisAlignedScene(canvas);
-    const QImage& image = CanvasImage(canvas);
-    for (int y = 0; y < image.height(); ++y)
-      for (int x = 0; x < image.width(); ++x)
-        ASSERT_EQ(image.pixel(x, y) & 0xFFFFFFu, reference->Pixel(x / ratio, y / ratio))
+    for (int y = 0; y < canvas.DeviceHeight(); ++y)
+      for (int x = 0; x < canvas.DeviceWidth(); ++x)
+        ASSERT_EQ(canvas.DevicePixel(x, y), reference->Pixel(x / ratio, y / ratio))
             << "device pixel " << x << ", " << y;
   }
 }
@@ -88,13 +87,12 @@ TEST(ScaledCanvas, DrawsCurvesAndSlantsAtDeviceResolution) {
     SCOPED_TRACE(name);
     TCanvas canvas(16, 12, 2.0);
     draw(canvas);
-    const QImage& image = CanvasImage(canvas);
     int mixed = 0;
     for (int y = 0; y < 12; ++y)
       for (int x = 0; x < 16; ++x) {
-        const QRgb first = image.pixel(2 * x, 2 * y);
-        mixed += first != image.pixel(2 * x + 1, 2 * y) || first != image.pixel(2 * x, 2 * y + 1) ||
-                 first != image.pixel(2 * x + 1, 2 * y + 1);
+        const TColor first = canvas.DevicePixel(2 * x, 2 * y);
+        mixed += first != canvas.DevicePixel(2 * x + 1, 2 * y) || first != canvas.DevicePixel(2 * x, 2 * y + 1) ||
+                 first != canvas.DevicePixel(2 * x + 1, 2 * y + 1);
       }
     EXPECT_GT(mixed, 0);
   }
@@ -106,7 +104,7 @@ TEST(ScaledCanvas, AThinLineIsOneLogicalPixelThickAtDeviceResolution) {
   TCanvas canvas(9, 4, 2.0);
   canvas.MoveTo(0, 0);
   canvas.LineTo(8, 2);
-  EXPECT_EQ(DevicePicture(CanvasImage(canvas), 0, 0, 18, 6), R"(
+  EXPECT_EQ(DevicePicture(canvas, 0, 0, 18, 6), R"(
 ###...............
 #######...........
 ...########.......

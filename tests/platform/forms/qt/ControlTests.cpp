@@ -1,15 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QImage>
 #include <QKeySequence>
-#include <QPalette>
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
-#include <algorithm>
 
 #include "Form.h"
 #include "StdCtrls.h"
@@ -34,32 +30,6 @@ TEST(LabelFont, CourierNewOrItsMetricTwinWithCyrillic) {
   EXPECT_EQ(info.pixelSize(), 11);
   EXPECT_TRUE(QFontDatabase::writingSystems(info.family()).contains(QFontDatabase::Cyrillic)) << info.family().toStdString();
   EXPECT_EQ(TNative::Widget(label).geometry(), QRect(14, 8, 140, 14)) << "the text fits the bounds";
-}
-
-TEST(LabelText, IsTheDesktopsWindowTextOnTheFormsColour) {
-  TForm form;
-  form.SetColor(clBtnFace);
-  form.SetClientSize(200, 40);
-  TLabel label(form);
-  label.SetBounds(4, 4, 150, 20);
-  label.SetFont("Courier New", 11, RUSSIAN_CHARSET);
-  label.SetCaption("ЖЖЖЖЖЖ");
-  form.Show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&TNative::Widget(form)));
-
-  const QImage shot = TNative::Client(form).grab().toImage().convertToFormat(QImage::Format_RGB32);
-  const QColor ink = QApplication::palette().color(QPalette::WindowText);
-  const auto darkest = [&] {
-    int least = 255 * 3;
-    for (int y = 4; y < 24; ++y)
-      for (int x = 4; x < 154; ++x) {
-        const QColor c = shot.pixelColor(x, y);
-        least = std::min(least, c.red() + c.green() + c.blue());
-      }
-    return least;
-  }();
-  EXPECT_EQ(shot.pixel(150, 20) & 0xFFFFFF, clBtnFace) << "the label has no background of its own";
-  EXPECT_LE(darkest, ink.red() + ink.green() + ink.blue() + 60) << "the strokes are in the text colour";
 }
 
 TEST(LabelBounds, GrowToTextWiderThanThey) {

@@ -1,21 +1,28 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QIcon>
+#include <QImage>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+#include <cmath>
 
 #include "Form.h"
 #include "Menus.h"
 #include "QtNative.h"
+#include "ScreenCentre.h"
 
 namespace {
 
 QMenuBar* MenuBarOf(const TForm& form) { return TNative::Widget(form).findChild<QMenuBar*>(); }
 
+// By the outer frame; the offscreen platform gives every window one 2 pixels wide all round.
 bool CentredOnScreen(const QWidget* window) {
-  const QPoint offset = window->geometry().center() - window->screen()->availableGeometry().center();
+  const QPoint offset = window->frameGeometry().center() - window->screen()->availableGeometry().center();
   return offset.manhattanLength() <= 1;
 }
 
@@ -66,9 +73,21 @@ TEST(FormClientSize, IsTheAreaBelowTheMenuBarShownOrNot) {
   }
 }
 
-TEST(FormFrame, OffersTheTitleBarButtonsItIsGiven) {
+// Whether the window manager is given an icon that shows nothing; given none, it shows the
+// application's.
+bool BlankIcon(const QWindow& window) {
+  const QImage icon = window.icon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+  if (icon.isNull()) return false;
+  for (int y = 0; y < icon.height(); ++y)
+    for (int x = 0; x < icon.width(); ++x)
+      if (qAlpha(icon.pixel(x, y)) != 0) return false;
+  return true;
+}
+
+TEST(FormFrame, OffersTheTitleBarButtonsAndIconItIsGiven) {
   struct Case {
     const char* Name;
+    TFormBorderStyle Before;
     TFormBorderStyle Style;
     TBorderIcons Icons;
     Qt::WindowType Type;
@@ -76,12 +95,18 @@ TEST(FormFrame, OffersTheTitleBarButtonsItIsGiven) {
     bool Maximize;
   };
   const Case cases[] = {
-      {"main window", bsSizeable, biSystemMenu | biMinimize, Qt::Window, true, false},
-      {"sizeable with every button", bsSizeable, biSystemMenu | biMinimize | biMaximize, Qt::Window, true, true},
-      {"dialog", bsDialog, biSystemMenu | biMinimize | biMaximize, Qt::Dialog, false, false},
+      {"main window", bsSizeable, bsSizeable, biSystemMenu | biMinimize, Qt::Window, true, false},
+      {"sizeable with every button", bsSizeable, bsSizeable, biSystemMenu | biMinimize | biMaximize, Qt::Window, true, true},
+      {"dialog", bsSizeable, bsDialog, biSystemMenu | biMinimize | biMaximize, Qt::Dialog, false, false},
+      {"sizeable after a dialog frame", bsDialog, bsSizeable, biSystemMenu, Qt::Window, false, false},
   };
+  QPixmap red(16, 16);
+  red.fill(Qt::red);
+  const QIcon saved = QApplication::windowIcon();
+  QApplication::setWindowIcon(QIcon(red));
   for (const Case& c : cases) {
     TForm form;
+    form.SetBorderStyle(c.Before);
     form.SetBorderStyle(c.Style);
     form.SetBorderIcons(c.Icons);
     form.SetClientSize(300, 200);
@@ -94,6 +119,34 @@ TEST(FormFrame, OffersTheTitleBarButtonsItIsGiven) {
     EXPECT_EQ(flags.testFlag(Qt::WindowMaximizeButtonHint), c.Maximize) << c.Name;
     const bool fixed = TNative::Widget(form).minimumSize() == TNative::Widget(form).maximumSize();
     EXPECT_EQ(fixed, c.Style == bsDialog) << c.Name;
+    EXPECT_EQ(BlankIcon(*TNative::Widget(form).windowHandle()), c.Style == bsDialog) << c.Name << ": a dialog frame has no icon";
+  }
+  QApplication::setWindowIcon(saved);
+}
+
+// The frames openbox gives a main window and a dialog: the title bar above, thin borders else.
+TEST(FormPosition, TheOuterFrameIsCentredInTheWorkArea) {
+  struct Case {
+    const char* Name;
+    QSize Inside;
+    QMargins Frame;
+    QRect Area;
+    QRect Expected;
+  };
+  const Case cases[] = {
+      {"no frame", {563, 311}, {}, {0, 0, 1280, 800}, {359, 245, 563, 311}},
+      {"main window frame", {563, 311}, {1, 20, 1, 5}, {0, 0, 1280, 800}, {359, 252, 563, 311}},
+      {"dialog frame", {311, 224}, {1, 20, 1, 1}, {0, 0, 1280, 800}, {485, 298, 311, 224}},
+      {"work area beside a panel", {311, 224}, {1, 20, 1, 1}, {0, 30, 1280, 770}, {485, 313, 311, 224}},
+      {"frame larger than the area", {1400, 900}, {1, 20, 1, 5}, {0, 30, 1280, 770}, {1, 50, 1400, 900}},
+  };
+  for (const Case& c : cases) {
+    const QRect inside = CentredInside(c.Inside, c.Frame, c.Area);
+    EXPECT_EQ(inside, c.Expected) << c.Name;
+    const QPointF offset = QRectF(inside.marginsAdded(c.Frame)).center() - QRectF(c.Area).center();
+    if (!c.Area.contains(inside.marginsAdded(c.Frame))) continue;
+    EXPECT_LE(std::abs(offset.x()), 0.5) << c.Name;
+    EXPECT_LE(std::abs(offset.y()), 0.5) << c.Name;
   }
 }
 

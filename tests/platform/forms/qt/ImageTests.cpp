@@ -10,6 +10,7 @@
 #include <ostream>
 #include <vector>
 
+#include "DesktopPalette.h"
 #include "Form.h"
 #include "Image.h"
 #include "Menus.h"
@@ -169,9 +170,9 @@ TEST(ImageCanvas, IsMadeAtTheControlsSizeOnFirstUseAndKeepsThatSize) {
     if (!shown) continue;
     const QImage client = TNative::Client(form).grab().toImage();
     EXPECT_EQ(ColorAt(client, {299, 199}), clWhite);
-    EXPECT_EQ(ColorAt(client, {300, 100}), clBtnFace);
-    EXPECT_EQ(ColorAt(client, {100, 200}), clBtnFace);
-    EXPECT_EQ(ColorAt(client, {399, 259}), clBtnFace);
+    EXPECT_EQ(ColorAt(client, {300, 100}), DesktopFace());
+    EXPECT_EQ(ColorAt(client, {100, 200}), DesktopFace());
+    EXPECT_EQ(ColorAt(client, {399, 259}), DesktopFace());
   }
 }
 
@@ -221,9 +222,9 @@ TEST(ImagePicture, ShowsAtItsOwnSizeFromTheTopLeftOverTheFormsColour) {
   const QImage shot = TNative::Client(form).grab().toImage();
   EXPECT_EQ(ColorAt(shot, {16, 40}), clRed);
   EXPECT_EQ(ColorAt(shot, {47, 103}), clRed);
-  EXPECT_EQ(ColorAt(shot, {48, 40}), clBtnFace) << "the transparent half";
-  EXPECT_EQ(ColorAt(shot, {80, 70}), clBtnFace) << "the control's column beyond the picture";
-  EXPECT_EQ(ColorAt(shot, {15, 40}), clBtnFace);
+  EXPECT_EQ(ColorAt(shot, {48, 40}), DesktopFace()) << "the transparent half";
+  EXPECT_EQ(ColorAt(shot, {80, 70}), DesktopFace()) << "the control's column beyond the picture";
+  EXPECT_EQ(ColorAt(shot, {15, 40}), DesktopFace());
 }
 
 // A control is visible unless hidden, whether its form is shown yet or not.

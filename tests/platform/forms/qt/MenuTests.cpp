@@ -1,13 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
+#include <functional>
+#include <memory>
+#include <string>
 
 #include "Form.h"
+#include "Image.h"
 #include "Menus.h"
+#include "UserSteps.h"
 #include "QtNative.h"
 
 namespace {
@@ -98,6 +106,137 @@ TEST_F(MenuBarTest, AnInvisibleTopLevelItemKeepsItsWholeMenuOutOfReach) {
   }
   QTest::keyClick(menu, Qt::Key_Escape);
   EXPECT_FALSE(newGameRan);
+}
+
+// The game's main window as the keyboard meets it: a menu bar over a board that takes no keys.
+struct KeyboardMenuForm {
+  KeyboardMenuForm() {
+    Menu.Add(Game);
+    Menu.Add(Help);
+    Game.Add(Easy);
+    Game.Add(Normal);
+    Help.Add(About);
+    for (TMenuItem* item : {&Easy, &Normal, &About})
+      item->OnClick = [this, item](TObject*) { Chosen += item->Caption() + ";"; };
+    Form.SetMenu(Menu);
+    Form.SetClientSize(400, 200);
+    Board.SetAlign(alClient);
+    Form.Show();
+  }
+
+  QWidget& Window() const { return TNative::Widget(Form); }
+  QMenuBar& Bar() const { return TNative::Bar(Menu); }
+
+  // Where the keyboard's keys go: to the menu that is down, else to the focus in the window.
+  void Type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const {
+    QWidget* popup = QApplication::activePopupWidget();
+    if (popup != nullptr)
+      QTest::keyClick(popup, key, modifiers);
+    else
+      QTest::keyClick(Window().focusWidget() != nullptr ? Window().focusWidget() : &Window(), key, modifiers);
+  }
+
+  TMainMenu Menu;
+  TMenuItem Game{"Игра"};
+  TMenuItem Help{"Справка"};
+  TMenuItem Easy{"Легко"};
+  TMenuItem Normal{"Нормально"};
+  TMenuItem About{"Об игре"};
+  TForm Form;
+  TImage Board{Form};
+  std::string Chosen;
+};
+
+// The style is the application's; a test that changes it puts it back.
+class StyleRestorer {
+public:
+  StyleRestorer() : Saved(QApplication::style()->name()) {}
+  ~StyleRestorer() { QApplication::setStyle(Saved); }
+  StyleRestorer(const StyleRestorer&) = delete;
+  StyleRestorer& operator=(const StyleRestorer&) = delete;
+
+private:
+  QString Saved;
+};
+
+// Fusion's bar answers no F10, and a lone Alt only marks its first item, which Fusion draws as
+// nothing; the Windows style marks it visibly. Both drop the first menu down.
+TEST(MenuKeyboard, F10OrALoneAltOpensTheMenuBarOnEveryStyleThenArrowsEnterAndEscWork) {
+  struct Opener {
+    const char* Name;
+    Qt::Key Key;
+  };
+  const Opener openers[] = {{"F10", Qt::Key_F10}, {"Alt", Qt::Key_Alt}};
+  for (const char* style : {"Fusion", "Windows"}) {
+    for (const Opener& opener : openers) {
+      const StyleRestorer restorer;
+      ASSERT_NE(QApplication::setStyle(style), nullptr) << style;
+      const std::string name = std::string(style) + ", " + opener.Name;
+      {
+        KeyboardMenuForm form;
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form.Window())) << name;
+        form.Type(opener.Key);
+        EXPECT_EQ(QApplication::activePopupWidget(), TNative::Action(form.Game).menu()) << name << ": the first menu is down";
+        form.Type(Qt::Key_Down);
+        form.Type(Qt::Key_Return);
+        EXPECT_EQ(form.Chosen, "Легко;") << name;
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << name;
+        EXPECT_EQ(form.Bar().activeAction(), nullptr) << name << ": the bar is left after a choice";
+      }
+      {
+        KeyboardMenuForm form;
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form.Window())) << name;
+        form.Type(opener.Key);
+        form.Type(Qt::Key_Right);
+        form.Type(Qt::Key_Down);
+        form.Type(Qt::Key_Return);
+        EXPECT_EQ(form.Chosen, "Об игре;") << name << ": Right moves to the next menu";
+      }
+      {
+        KeyboardMenuForm form;
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form.Window())) << name;
+        form.Type(opener.Key);
+        form.Type(Qt::Key_Down);
+        form.Type(Qt::Key_Escape);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << name << ": Esc closes the menu";
+        // A style that highlights the bar's item from the keyboard keeps it until a second Esc.
+        form.Type(Qt::Key_Escape);
+        EXPECT_EQ(form.Bar().activeAction(), nullptr) << name;
+        EXPECT_EQ(form.Chosen, "") << name;
+        form.Type(opener.Key);
+        EXPECT_EQ(QApplication::activePopupWidget(), TNative::Action(form.Game).menu()) << name << ": it opens again";
+      }
+    }
+  }
+}
+
+// Alt is also the first key of Alt+F4 and of a click with Alt held: those open no menu.
+TEST(MenuKeyboard, AltWithAnythingElseBetweenItsPressAndReleaseOpensNothing) {
+  struct Between {
+    const char* Name;
+    std::function<void(KeyboardMenuForm&)> Do;
+  };
+  const Between betweens[] = {
+      {"a key", [](KeyboardMenuForm& form) { QTest::keyClick(&form.Window(), Qt::Key_X, Qt::AltModifier); }},
+      {"a click on the board",
+       [](KeyboardMenuForm& form) {
+         const QWidget* board = &TNative::Widget(form.Board);
+         QTest::mouseClick(WindowOf(board), Qt::LeftButton, Qt::AltModifier, InWindow(board, {50, 50}));
+       }},
+  };
+  for (const char* style : {"Fusion", "Windows"}) {
+    for (const Between& between : betweens) {
+      const StyleRestorer restorer;
+      ASSERT_NE(QApplication::setStyle(style), nullptr) << style;
+      KeyboardMenuForm form;
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&form.Window())) << style;
+      QTest::keyPress(&form.Window(), Qt::Key_Alt);
+      between.Do(form);
+      QTest::keyRelease(&form.Window(), Qt::Key_Alt);
+      EXPECT_EQ(form.Bar().activeAction(), nullptr) << style << ", " << between.Name;
+      EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << style << ", " << between.Name;
+    }
+  }
 }
 
 TEST(MenuItemCaption, ShowsAsItStandsWithNoMnemonicAndADashMakesABareSeparator) {

@@ -106,7 +106,7 @@ TEST(ShowModal, ShowsTheFormAgainWhereItWasLeft) {
   QPoint moved;
   bool centred = false;
   auto steps = WhenModalIsShown([&](QWidget* window) {
-    const QPoint offset = window->geometry().center() - window->screen()->availableGeometry().center();
+    const QPoint offset = window->frameGeometry().center() - window->screen()->availableGeometry().center();
     centred = offset.manhattanLength() <= 1;
     moved = window->pos() + QPoint(-60, 25);
     window->move(moved);

@@ -16,6 +16,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+# GCC 12 warns of overlapping copies inside std::string where there are none (its bug 105329).
+set(CMAKE_CXX_FLAGS_INIT "-Wno-restrict")
 
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run ${CMAKE_BINARY_DIR}/wine)
 # The test programs are asked for their tests when the tests run, not when they are built, so

@@ -1,23 +1,15 @@
 #include "Application.h"
 
 #include "FormWindow.h"
-#include "WideText.h"
 #include "Win32Native.h"
-
-#include <commctrl.h>
-#include <shobjidl.h>
 
 TApplication* Application = nullptr;
 
 struct TApplication::TImpl {};
 
-// The manifest asks for common controls 6, whose visual styles the buttons take once the
-// library is loaded.
-TApplication::TApplication(int, char**) : Impl(std::make_unique<TImpl>()) {
-  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
-  InitCommonControlsEx(&controls);
-  Application = this;
-}
+// The manifest asks for common controls 6: the system loads them, with their visual styles,
+// for the first button made.
+TApplication::TApplication(int, char**) : Impl(std::make_unique<TImpl>()) { Application = this; }
 
 TApplication::~TApplication() { Application = nullptr; }
 
@@ -33,10 +25,9 @@ void TApplication::SetIcon(const std::string& resourcePath) { IconPath = resourc
 
 const std::string& TApplication::IconResource() const { return IconPath; }
 
-// The taskbar groups the program's windows, and pins it, by its application id.
-void TApplication::SetDesktopIdentity(const std::string& applicationId, const std::string&) {
-  SetCurrentProcessExplicitAppUserModelID(Wide(applicationId).c_str());
-}
+// Windows knows the program by its file, whose resources carry its version: the taskbar
+// groups and pins it by its path.
+void TApplication::SetDesktopIdentity(const std::string&, const std::string&) {}
 
 TForm* TApplication::MainForm() const { return Forms.empty() ? nullptr : Forms.front().get(); }
 

@@ -19,6 +19,9 @@ struct TChildPlace {
   bool IsButton = false;
   // Runs when the form moves to a screen of another scale, before the control is placed again.
   std::function<void()> OnRescale;
+  // Runs when the form is first shown, before it appears: the work a control leaves until
+  // then, since the about box, made at start-up, is seldom shown at all.
+  std::function<void()> OnFirstShow;
 };
 
 // What a control does when it is pressed; its window's user data points to it.

@@ -142,7 +142,8 @@ void TFormWindow::MakeFont() {
                      OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
                      MatchedFamily(FontFamily).c_str());
   for (const TChildPlace* child : Children)
-    if (child->IsButton) SendMessageW(child->Handle, WM_SETFONT, reinterpret_cast<WPARAM>(Font), TRUE);
+    if (child->IsButton && child->Handle != nullptr)
+      SendMessageW(child->Handle, WM_SETFONT, reinterpret_cast<WPARAM>(Font), TRUE);
   if (old != nullptr) DeleteObject(old);
 }
 
@@ -168,8 +169,12 @@ void TFormWindow::Show(int showCommand) {
     SetForegroundWindow(Window);
     return;
   }
-  if (CentredOnFirstShow && !ShownBefore) CentreOnScreen();
-  ShownBefore = true;
+  if (!WasShown) {
+    if (CentredOnFirstShow) CentreOnScreen();
+    for (TChildPlace* child : std::vector<TChildPlace*>(Children))
+      if (child->OnFirstShow) child->OnFirstShow();
+  }
+  WasShown = true;
   // A dialog frame shows no icon; every other form shows the application's.
   if (Style != bsDialog && Application != nullptr && !Application->IconResource().empty()) {
     const std::wstring name = Wide(Application->IconResource());
@@ -241,7 +246,6 @@ void TFormWindow::SetModalResult(TModalResult result) {
 
 void TFormWindow::Attach(TChildPlace& child) {
   Children.push_back(&child);
-  if (child.IsButton) SendMessageW(child.Handle, WM_SETFONT, reinterpret_cast<WPARAM>(Font), FALSE);
   Place(child);
 }
 
@@ -251,6 +255,7 @@ void TFormWindow::Detach(TChildPlace& child) {
 }
 
 void TFormWindow::Place(const TChildPlace& child) const {
+  if (child.Handle == nullptr) return;
   const UINT dpi = Dpi();
   RECT bounds{ToDevice(child.Left, dpi), ToDevice(child.Top, dpi), ToDevice(child.Left + child.Width, dpi),
               ToDevice(child.Top + child.Height, dpi)};

@@ -38,14 +38,17 @@ public:
   // form, which follows how the program was started (maximised, minimised).
   void Show(int showCommand = SW_SHOW);
   bool Visible() const;
+  bool ShownBefore() const { return WasShown; }
   void Close();
   TModalResult RunModal();
   void SetModalResult(TModalResult result);
 
+  // A child's window may be made later; it is placed once it has one.
   void Attach(TChildPlace& child);
   void Detach(TChildPlace& child);
   void Place(const TChildPlace& child) const;
   void SetDefaultButton(HWND button, bool isDefault);
+  HFONT FormFont() const { return Font; }
   // A form with buttons takes the dialog keys: Tab, Enter and Space for its buttons.
   bool TakesDialogKeys() const;
 
@@ -70,7 +73,7 @@ private:
   std::int32_t LogicalWidth = 0;
   std::int32_t LogicalHeight = 0;
   bool CentredOnFirstShow = false;
-  bool ShownBefore = false;
+  bool WasShown = false;
   TColor Color = clBtnFace;
   HBRUSH BackgroundBrush = nullptr;
   std::string FontFamily = "MS Sans Serif";

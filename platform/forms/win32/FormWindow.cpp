@@ -74,7 +74,10 @@ DWORD TFormWindow::ExtendedStyle() const {
   return Style == bsDialog ? WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT : WS_EX_CONTROLPARENT;
 }
 
+// Every change of the frame costs a round trip to the X server under Wine: none is made for
+// the frame the window has.
 void TFormWindow::SetFrame(TFormBorderStyle style, TBorderIcons icons) {
+  if (style == Style && icons == Icons) return;
   Style = style;
   Icons = icons;
   const bool visible = Visible();
@@ -187,8 +190,8 @@ void TFormWindow::Show(int showCommand) {
     SendMessageW(Window, WM_SETICON, ICON_BIG, icon(SM_CXICON));
     SendMessageW(Window, WM_SETICON, ICON_SMALL, icon(SM_CXSMICON));
   }
+  // Shown, a window is activated.
   ShowWindow(Window, showCommand);
-  SetForegroundWindow(Window);
 }
 
 bool TFormWindow::Visible() const { return IsWindowVisible(Window) != FALSE; }

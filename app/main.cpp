@@ -1,10 +1,19 @@
+#include <cstdio>
+
 #include "AppIcon.h"
 #include "Application.h"
+#include "CommandLine.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Version.h"
 
 int main(int argc, char** argv) {
+  const CommandLineAnswer command = ReadCommandLine(argc, argv);
+  if (!command.play) {
+    std::fputs(command.out.c_str(), stdout);
+    std::fputs(command.err.c_str(), stderr);
+    return command.status;
+  }
   TApplication application(argc, argv);
   Application->Initialize();
   Application->SetTitle(GameTitle);

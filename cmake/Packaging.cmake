@@ -3,8 +3,8 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ${QUORVALE_EXECUTABLE})
 set(CPACK_PACKAGE_VERSION ${QUORVALE_PRODUCT_VERSION})
-set(CPACK_PACKAGE_VENDOR "Quorvale")
-set(CPACK_PACKAGE_CONTACT "Quorvale team <team@quorvale.invalid>")
+set(CPACK_PACKAGE_VENDOR ${QUORVALE_VENDOR})
+set(CPACK_PACKAGE_CONTACT ${QUORVALE_CONTACT})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "sea battle game against the computer")
 # Line breaks are kept: Debian wants the long description in lines of under 80 columns.
 set(CPACK_PACKAGE_DESCRIPTION "\
@@ -13,7 +13,8 @@ against the computer, in Russian. Each side hides N one-cell ships on a
 board of N by N cells, N being 4, 6 or 8 by the difficulty chosen; whoever
 first hits all the enemy ships wins.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-# The build keeps its debugging symbols; the package does not need them.
+# The build keeps its debugging symbols; the package does not need them, nor the sections that
+# name the compiler (app/CMakeLists.txt).
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -22,5 +23,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # by name at run time, so it has to be named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+# Qt's Wayland plugin, so that a Wayland session runs the game natively rather than through
+# XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 
 include(CPack)

@@ -26,6 +26,9 @@ foreach(field "Package: quorvale-seabattle" "Version: 1.0.0.0" "Section: games")
     list(APPEND problems "no control field \"${field}\"")
   endif()
 endforeach()
+if(NOT control MATCHES "(^|\n)Recommends: qt6-wayland\n")
+  list(APPEND problems "no Recommends on qt6-wayland")
+endif()
 # Qt comes in through dpkg-shlibdeps, the font by hand.
 string(REGEX MATCH "(^|\n)Depends: [^\n]*" depends "${control}")
 foreach(dependency libqt6widgets6 fonts-liberation2)
@@ -37,7 +40,10 @@ endforeach()
 execute_process(COMMAND ${DPKG_DEB} --contents ${package}
   OUTPUT_VARIABLE contents COMMAND_ERROR_IS_FATAL ANY)
 foreach(file
-    usr/bin/quorvale-seabattle
+    usr/games/quorvale-seabattle
+    usr/share/man/man6/quorvale-seabattle.6.gz
+    usr/share/doc/quorvale-seabattle/changelog.gz
+    usr/share/doc/quorvale-seabattle/copyright
     usr/share/applications/org.quorvale.SeaBattle.desktop
     usr/share/icons/hicolor/64x64/apps/org.quorvale.SeaBattle.png
     usr/share/icons/hicolor/scalable/apps/org.quorvale.SeaBattle.svg
@@ -47,8 +53,8 @@ foreach(file
     list(APPEND problems "no ${file}")
   endif()
 endforeach()
-if(NOT contents MATCHES "\n-rwxr-xr-x [^\n]* \\./usr/bin/quorvale-seabattle\n")
-  list(APPEND problems "usr/bin/quorvale-seabattle is not an executable file")
+if(NOT contents MATCHES "\n-rwxr-xr-x [^\n]* \\./usr/games/quorvale-seabattle\n")
+  list(APPEND problems "usr/games/quorvale-seabattle is not an executable file")
 endif()
 
 if(problems)

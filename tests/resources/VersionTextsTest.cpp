@@ -74,6 +74,7 @@ TEST(VersionInfo, HeaderCarriesTheTexts) {
     EXPECT_STREQ(text.inHeader, text.expected) << text.key;
   }
   EXPECT_STREQ(VersionInfo::ApplicationId, "org.quorvale.SeaBattle");
+  EXPECT_STREQ(VersionInfo::Executable, "quorvale-seabattle");
 }
 
 TEST(WindowsResource, StringTableCarriesExactlyTheTexts) {

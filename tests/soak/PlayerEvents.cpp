@@ -5,6 +5,8 @@
 #include <limits>
 #include <vector>
 
+#include "CellBox.h"
+
 namespace {
 
 const char* ButtonName(TMouseButton button) {
@@ -118,7 +120,6 @@ TBoxClosing TPlayerEvents::Closing(TEventKind kind) {
 void TPlayerEvents::AimAtCell(TPlayerEvent& event, const TGameState& state, const TBoardGeometry& geometry,
                               bool leftBoard) {
   const std::int32_t gridSize = state.GridSize;
-  const std::int32_t cellSize = geometry.BoardSize / gridSize;
   TCell cell{Between(1, gridSize), Between(1, gridSize)};
   if (OneIn(8)) {
     // Where the cells of a larger grid would lie at this cell size, up to the largest board
@@ -132,9 +133,8 @@ void TPlayerEvents::AimAtCell(TPlayerEvent& event, const TGameState& state, cons
         if (Open(state, {column, row}, leftBoard)) open.push_back({column, row});
     if (!open.empty()) cell = open[Between(0, static_cast<std::int64_t>(open.size()) - 1)];
   }
-  const TBoardFrame frame = leftBoard ? LeftBoardFrame(geometry) : RightBoardFrame(geometry);
-  event.Position = {Between(frame.Left + (cell.Column - 1) * cellSize, frame.Left + cell.Column * cellSize - 1),
-                    Between(frame.Top + (cell.Row - 1) * cellSize, frame.Top + cell.Row * cellSize - 1)};
+  const TCellBox box = CellBox(geometry, leftBoard ? TBoardSide::Left : TBoardSide::Right, cell);
+  event.Position = {Between(box.Left, box.Right - 1), Between(box.Top, box.Bottom - 1)};
   const bool inGrid = state.InGrid(cell);
   event.Place = std::string(inGrid ? "in cell [" : "past the grid, in what would be cell [") +
                 std::to_string(cell.Column) + ", " + std::to_string(cell.Row) + "] of " + BoardName(leftBoard);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "CellBox.h"
 #include "CellsHolding.h"
 #include "MessageStandIn.h"
 #include "ScriptedDraw.h"
@@ -36,14 +37,12 @@ protected:
   void DoubleClick(TSurfacePoint p) { Driver::DoubleClick(Form.Image1, p.X, p.Y); }
 
   // The middle of a cell, in surface pixels.
-  TSurfacePoint LeftCell(std::int32_t column, std::int32_t row) const {
-    const TBoardGeometry& g = Form.Geometry;
-    return {g.MarginX + (column - 1) * g.CellSize + g.CellSize / 2, g.MarginY + (row - 1) * g.CellSize + g.CellSize / 2};
+  TSurfacePoint CellMiddle(TBoardSide side, std::int32_t column, std::int32_t row) const {
+    const TCellBox box = CellBox(Form.Geometry, side, {column, row});
+    return {static_cast<std::int32_t>((box.Left + box.Right) / 2), static_cast<std::int32_t>((box.Top + box.Bottom) / 2)};
   }
-  TSurfacePoint RightCell(std::int32_t column, std::int32_t row) const {
-    const TSurfacePoint p = LeftCell(column, row);
-    return {p.X + Form.Geometry.MarginX + Form.Geometry.BoardSize, p.Y};
-  }
+  TSurfacePoint LeftCell(std::int32_t column, std::int32_t row) const { return CellMiddle(TBoardSide::Left, column, row); }
+  TSurfacePoint RightCell(std::int32_t column, std::int32_t row) const { return CellMiddle(TBoardSide::Right, column, row); }
 
   void PressLeftCell(std::int32_t column, std::int32_t row) { Press(LeftCell(column, row)); }
   void PressRightCell(std::int32_t column, std::int32_t row) { Press(RightCell(column, row)); }

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "NoDisplay.h"
+
 TApplication* Application = nullptr;
 
 struct TApplication::TImpl {
@@ -22,13 +24,24 @@ char* QtArgv[] = {FallbackName, nullptr};
 TApplication::TApplication(int argc, char** argv) {
   if (argc > 0 && argv != nullptr && argv[0] != nullptr) QtArgv[0] = argv[0];
   QtArgc = 1;
-  Impl = std::make_unique<TImpl>(QtArgc, QtArgv);
+  {
+    const NoDisplayExit noDisplay(QtArgv[0]);
+    Impl = std::make_unique<TImpl>(QtArgc, QtArgv);
+  }
   // Only the main form's closing ends Run; a hidden about box or a message box has no say.
   QApplication::setQuitOnLastWindowClosed(false);
   Application = this;
 }
 
-TApplication::~TApplication() { Application = nullptr; }
+// Qt 6.4's Wayland plugin can deadlock when it closes the display connection: its event thread
+// waits for a read that never comes, and the process hangs after its window has gone. Under
+// Wayland the Qt application is therefore left for the process's end to reclaim, kept where the
+// leak checker still reaches it.
+TApplication::~TApplication() {
+  Application = nullptr;
+  [[maybe_unused]] static TImpl* leftToProcessEnd = nullptr;
+  if (QGuiApplication::platformName() == QLatin1String("wayland")) leftToProcessEnd = Impl.release();
+}
 
 // Everything is ready once the object exists; start-up calls this all the same.
 void TApplication::Initialize() {}

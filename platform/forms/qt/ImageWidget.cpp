@@ -1,11 +1,11 @@
 #include "ImageWidget.h"
 
 #include <QMouseEvent>
+#include <QImage>
 #include <QPainter>
 #include <cmath>
 #include <optional>
 
-#include "CanvasImage.h"
 #include "Image.h"
 
 namespace {
@@ -39,6 +39,15 @@ TShiftState ShiftOf(const QMouseEvent& event) {
 // The logical pixel under the pointer; on a scaled screen the position has a fraction.
 std::int32_t PixelOf(qreal coordinate) { return static_cast<std::int32_t>(std::floor(coordinate)); }
 
+// The canvas's own pixels, shown without a copy. The image carries the canvas's pixel ratio, so
+// drawn at a logical point it shows at its own size.
+QImage ImageOf(const TCanvas& canvas) {
+  QImage image(reinterpret_cast<const uchar*>(canvas.Bits()), canvas.DeviceWidth(), canvas.DeviceHeight(),
+               static_cast<qsizetype>(canvas.DeviceWidth()) * 4, QImage::Format_RGB32);
+  image.setDevicePixelRatio(canvas.DevicePixelRatio());
+  return image;
+}
+
 }  // namespace
 
 TImageWidget::TImageWidget(TImage& owner, QWidget* parent) : QWidget(parent), Owner(owner) {
@@ -70,8 +79,8 @@ void TImageWidget::paintEvent(QPaintEvent*) {
   // Both carry their pixel ratios, so drawing at a logical point shows them at their own size.
   if (!Picture.isNull())
     painter.drawPixmap(0, 0, Picture);
-  else if (Surface)
-    painter.drawImage(QPoint(0, 0), CanvasImage(*Surface));
+  else if (Surface && Surface->Bits() != nullptr)
+    painter.drawImage(QPoint(0, 0), ImageOf(*Surface));
 }
 
 void TImageWidget::mousePressEvent(QMouseEvent* event) { ReportPress(*event, 0); }

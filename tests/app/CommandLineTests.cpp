@@ -1,0 +1,74 @@
+// The command line as a terminal user types it: the two answers, and the refusals with their
+// status 2, before any window opens.
+#include "CommandLine.h"
+
+#include <string>
+#include <vector>
+#include <gtest/gtest.h>
+
+namespace {
+
+CommandLineAnswer Read(std::vector<const char*> arguments) {
+  arguments.insert(arguments.begin(), "/usr/games/quorvale-seabattle");
+  arguments.push_back(nullptr);
+  return ReadCommandLine(static_cast<int>(arguments.size()) - 1, arguments.data());
+}
+
+}  // namespace
+
+TEST(CommandLine, NoArgumentsPlays) {
+  const CommandLineAnswer answer = Read({});
+  EXPECT_TRUE(answer.play);
+  EXPECT_EQ(answer.out, "");
+  EXPECT_EQ(answer.err, "");
+}
+
+TEST(CommandLine, VersionIsTheProgramNameAndItsProductVersion) {
+  const CommandLineAnswer answer = Read({"--version"});
+  EXPECT_FALSE(answer.play);
+  EXPECT_EQ(answer.status, 0);
+  EXPECT_EQ(answer.out, "quorvale-seabattle 1.0.0.0\n");
+  EXPECT_EQ(answer.err, "");
+}
+
+TEST(CommandLine, HelpGivesTheUsageAndBothOptions) {
+  const CommandLineAnswer answer = Read({"--help"});
+  EXPECT_FALSE(answer.play);
+  EXPECT_EQ(answer.status, 0);
+  EXPECT_EQ(answer.out.rfind("Usage: quorvale-seabattle [--help | --version]\n", 0), 0u) << answer.out;
+  for (const char* text : {"\n  --help ", "\n  --version ", "DISPLAY", "WAYLAND_DISPLAY"})
+    EXPECT_NE(answer.out.find(text), std::string::npos) << text;
+  EXPECT_EQ(answer.err, "");
+}
+
+// The first argument decides, as with the GNU tools.
+TEST(CommandLine, FirstArgumentDecides) {
+  EXPECT_EQ(Read({"--version", "--help"}).out, "quorvale-seabattle 1.0.0.0\n");
+  EXPECT_EQ(Read({"--help", "--bogus"}).status, 0);
+  EXPECT_EQ(Read({"--bogus", "--help"}).status, 2);
+}
+
+TEST(CommandLine, AnythingElseIsRefusedWithStatus2) {
+  struct Case {
+    const char* argument;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {"--bogus", "quorvale-seabattle: unknown option '--bogus'\n"},
+      {"-h", "quorvale-seabattle: unknown option '-h'\n"},
+      // Qt's own options are not taken either: the game hands Qt no arguments.
+      {"-platform", "quorvale-seabattle: unknown option '-platform'\n"},
+      {"--version=2", "quorvale-seabattle: unknown option '--version=2'\n"},
+      {"game.txt", "quorvale-seabattle: unexpected argument 'game.txt': the game takes no arguments\n"},
+      {"-", "quorvale-seabattle: unexpected argument '-': the game takes no arguments\n"},
+      {"", "quorvale-seabattle: unexpected argument '': the game takes no arguments\n"},
+  };
+  for (const Case& c : cases) {
+    const CommandLineAnswer answer = Read({c.argument});
+    EXPECT_FALSE(answer.play) << c.argument;
+    EXPECT_EQ(answer.status, 2) << c.argument;
+    EXPECT_EQ(answer.out, "") << c.argument;
+    EXPECT_EQ(answer.err, std::string(c.problem) + "Try 'quorvale-seabattle --help' for more information.\n")
+        << c.argument;
+  }
+}

@@ -16,6 +16,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+# A release program carries no symbol table, as the packages' stripped one: the program that is
+# tested and measured is the one that ships, at some 40 % of the size.
+set(CMAKE_EXE_LINKER_FLAGS_RELEASE_INIT "-s")
 # GCC 12 warns of overlapping copies inside std::string where there are none (its bug 105329).
 set(CMAKE_CXX_FLAGS_INIT "-Wno-restrict")
 

@@ -5,7 +5,9 @@
 // menu bar and with the game's two menu captions in it, which tells what text alone costs.
 // The programs take turns, in an order that rotates run after run, so that a drift of the
 // machine, or one program's leavings in the caches, fall on all of them alike.
-//   start_bench RUNS GAME BARE_WINDOW
+//   start_bench [--under-wine] RUNS GAME BARE_WINDOW
+// With --under-wine both are Windows programs, each started by `wine` in the prefix of
+// $WINEPREFIX, and the rows say so; under Wine the start-up has the same goal as the memory.
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -17,6 +19,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <string>
@@ -89,7 +93,7 @@ void Run(TWindowWatch& watch, TProgram& program) {
   argv.push_back(nullptr);
   pid_t pid = 0;
   const Clock::time_point start = Clock::now();
-  if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
+  if (posix_spawnp(&pid, path.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
     throw std::runtime_error("cannot start " + path);
   const xcb_window_t window = watch.WaitForFirstFrame(pid, start + FrameDeadline);
   const Clock::time_point frame = Clock::now();
@@ -115,14 +119,24 @@ void PrintComparison(const std::string& figure, const std::string& baseline, con
 }  // namespace
 
 int main(int argc, char** argv) {
+  const bool underWine = argc > 1 && std::strcmp(argv[1], "--under-wine") == 0;
+  if (underWine) {
+    --argc;
+    ++argv;
+  }
   if (argc != 4 || std::atoi(argv[1]) < 1) {
-    std::fprintf(stderr, "usage: %s RUNS GAME BARE_WINDOW\n", argv[0]);
+    std::fprintf(stderr, "usage: %s [--under-wine] RUNS GAME BARE_WINDOW\n", argv[0]);
     return 2;
   }
   const int runs = std::atoi(argv[1]);
-  TProgram game{{argv[2]}, {}};
-  TProgram bare{{argv[3]}, {}};
-  TProgram captioned{{argv[3], "--menu-captions"}, {}};
+  const std::vector<std::string> launcher = underWine ? std::vector<std::string>{"wine"} : std::vector<std::string>{};
+  const auto command = [&](std::vector<std::string> words) {
+    words.insert(words.begin(), launcher.begin(), launcher.end());
+    return words;
+  };
+  TProgram game{command({argv[2]}), {}};
+  TProgram bare{command({argv[3]}), {}};
+  TProgram captioned{command({argv[3], "--menu-captions"}), {}};
   std::array<TProgram*, 3> programs{&game, &bare, &captioned};
   try {
     TWindowWatch watch;
@@ -143,12 +157,20 @@ int main(int argc, char** argv) {
   const TFigures& b = bare.Figures;
   const TFigures& c = captioned.Figures;
   const std::string against = "  … against the window with the game's menu captions";
-  PrintComparison("start-up to the first frame drawn", "bare window", "≤ 1.15", runs, g.FirstFrame, b.FirstFrame,
-                  Duration);
+  const std::string where = underWine ? "Windows under Wine: " : "";
+  PrintComparison(where + "start-up to the first frame drawn", "bare window", underWine ? "≤ 1.10" : "≤ 1.15", runs,
+                  g.FirstFrame, b.FirstFrame, Duration);
   PrintComparison(against, "captioned window", "", runs, g.FirstFrame, c.FirstFrame, Duration);
-  PrintComparison("processor time, start to exit", "bare window", "", runs, g.CpuTime, b.CpuTime, Duration);
+  PrintComparison(where + "processor time, start to exit", "bare window", "", runs, g.CpuTime, b.CpuTime, Duration);
   PrintComparison(against, "captioned window", "", runs, g.CpuTime, c.CpuTime, Duration);
-  PrintComparison("peak resident memory, window up", "bare window", "≤ 1.10", runs, g.PeakMemory, b.PeakMemory,
-                  Mebibytes);
+  PrintComparison(where + "peak resident memory, window up", "bare window", "≤ 1.10", runs, g.PeakMemory,
+                  b.PeakMemory, Mebibytes);
   PrintComparison(against, "captioned window", "", runs, g.PeakMemory, c.PeakMemory, Mebibytes);
+  if (underWine) {
+    TSamples gameSize;
+    TSamples bareSize;
+    gameSize.Add(static_cast<double>(std::filesystem::file_size(argv[2])));
+    bareSize.Add(static_cast<double>(std::filesystem::file_size(argv[3])));
+    PrintRow(Comparison("Windows: the program file, one static .exe", gameSize, "bare window", bareSize, Mebibytes, "1"));
+  }
 }

@@ -1,0 +1,57 @@
+#include "Application.h"
+
+#include "FormWindow.h"
+#include "Win32Native.h"
+
+TApplication* Application = nullptr;
+
+struct TApplication::TImpl {};
+
+// The manifest asks for common controls 6: the system loads them, with their visual styles,
+// for the first button made.
+TApplication::TApplication(int, char**) : Impl(std::make_unique<TImpl>()) { Application = this; }
+
+TApplication::~TApplication() { Application = nullptr; }
+
+void TApplication::Initialize() {}
+
+// The taskbar button bears the main window's caption; the title is for the message boxes.
+void TApplication::SetTitle(const std::string& title) { TitleText = title; }
+
+const std::string& TApplication::Title() const { return TitleText; }
+
+// The forms take the icon when they are first shown.
+void TApplication::SetIcon(const std::string& resourcePath) { IconPath = resourcePath; }
+
+const std::string& TApplication::IconResource() const { return IconPath; }
+
+// Windows knows the program by its file, whose resources carry its version: the taskbar
+// groups and pins it by its path.
+void TApplication::SetDesktopIdentity(const std::string&, const std::string&) {}
+
+TForm* TApplication::MainForm() const { return Forms.empty() ? nullptr : Forms.front().get(); }
+
+int TApplication::Run() {
+  TForm* mainForm = MainForm();
+  if (mainForm == nullptr) return 0;
+  TNative::Window(*mainForm).Show(SW_SHOWDEFAULT);
+  MSG message;
+  BOOL got;
+  while ((got = GetMessageW(&message, nullptr, 0, 0)) != 0)
+    if (got > 0) TNative::Dispatch(message);
+  return static_cast<int>(message.wParam);
+}
+
+void TApplication::Adopt(std::unique_ptr<TForm> form) { Forms.push_back(std::move(form)); }
+
+void TNative::Dispatch(MSG& message) {
+  const HWND root = message.hwnd != nullptr ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+  if (root != nullptr) {
+    wchar_t name[16];
+    const bool dialog = GetClassNameW(root, name, 16) > 0 && lstrcmpW(name, L"#32770") == 0;
+    const TFormWindow* form = TFormWindow::Of(root);
+    if ((dialog || (form != nullptr && form->TakesDialogKeys())) && IsDialogMessageW(root, &message)) return;
+  }
+  TranslateMessage(&message);
+  DispatchMessageW(&message);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "WinApi.h"
+
+// Where a control lies in its form, in the form's logical pixels; the form places it at the
+// screen's scale, and again whenever its client area or its scale changes.
+struct TChildPlace {
+  HWND Handle = nullptr;
+  std::int32_t Left = 0;
+  std::int32_t Top = 0;
+  std::int32_t Width = 0;
+  std::int32_t Height = 0;
+  // Aligned to the whole client area.
+  bool FillsClient = false;
+  // A push button: it takes the form's font, and the form the keys that press buttons.
+  bool IsButton = false;
+  // Runs when the form moves to a screen of another scale, before the control is placed again.
+  std::function<void()> OnRescale;
+  // Runs when the form is first shown, before it appears: the work a control leaves until
+  // then, since the about box, made at start-up, is seldom shown at all.
+  std::function<void()> OnFirstShow;
+};
+
+// What a control does when it is pressed; its window's user data points to it.
+struct TClickTarget {
+  std::function<void()> Click;
+};

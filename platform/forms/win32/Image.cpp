@@ -1,0 +1,238 @@
+#include "Image.h"
+
+#include <optional>
+
+#include "ChildPlace.h"
+#include "FormWindow.h"
+#include "Scale.h"
+#include "WideText.h"
+#include "Win32Native.h"
+
+namespace {
+
+constexpr const wchar_t* ImageClass = L"QuorvaleImage";
+
+// The icon that a picture names is shown at 64 × 64 logical pixels, the size of the
+// application icon's largest picture that is drawn pixel for pixel.
+constexpr std::int32_t PictureSize = 64;
+
+TShiftState ShiftOf(WPARAM keys) {
+  TShiftState shift = 0;
+  if ((keys & MK_SHIFT) != 0) shift |= ssShift;
+  if ((keys & MK_CONTROL) != 0) shift |= ssCtrl;
+  if (GetKeyState(VK_MENU) < 0) shift |= ssAlt;
+  if ((keys & MK_LBUTTON) != 0) shift |= ssLeft;
+  if ((keys & MK_RBUTTON) != 0) shift |= ssRight;
+  if ((keys & MK_MBUTTON) != 0) shift |= ssMiddle;
+  return shift;
+}
+
+std::optional<std::pair<TMouseButton, TShiftState>> PressOf(UINT message) {
+  switch (message) {
+    case WM_LBUTTONDOWN: return std::pair{mbLeft, TShiftState{0}};
+    case WM_RBUTTONDOWN: return std::pair{mbRight, TShiftState{0}};
+    case WM_MBUTTONDOWN: return std::pair{mbMiddle, TShiftState{0}};
+    // The system sends the second press of a double click as this alone.
+    case WM_LBUTTONDBLCLK: return std::pair{mbLeft, ssDouble};
+    case WM_RBUTTONDBLCLK: return std::pair{mbRight, ssDouble};
+    case WM_MBUTTONDBLCLK: return std::pair{mbMiddle, ssDouble};
+    default: return std::nullopt;
+  }
+}
+
+std::int32_t X(LPARAM position) { return static_cast<std::int16_t>(LOWORD(position)); }
+std::int32_t Y(LPARAM position) { return static_cast<std::int16_t>(HIWORD(position)); }
+
+}  // namespace
+
+struct TImage::TImpl {
+  TImpl(TImage& image, TForm& owner);
+  ~TImpl();
+
+  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT Receive(UINT message, WPARAM wParam, LPARAM lParam);
+  void Paint(HDC context);
+  void ShowCursor();
+
+  TImage& Image;
+  TFormWindow& Form;
+  TChildPlace Place;
+  TCursor Cursor = crDefault;
+  std::unique_ptr<TCanvas> Surface;
+  std::wstring PictureName;
+  // Loaded when first painted: the about box, made at start-up, is seldom shown at all.
+  HICON Picture = nullptr;
+};
+
+TImage::TImpl::TImpl(TImage& image, TForm& owner) : Image(image), Form(TNative::Window(owner)) {
+  static const ATOM imageClass = [] {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.style = CS_DBLCLKS;
+    windowClass.lpfnWndProc = Procedure;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = ImageClass;
+    return RegisterClassExW(&windowClass);
+  }();
+  static_cast<void>(imageClass);
+  // Controls are visible unless hidden, also when added to a form shown already.
+  CreateWindowExW(0, ImageClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, 0, 0,
+                  Form.Handle(), nullptr, GetModuleHandleW(nullptr), this);
+  // A picture is loaded again at the new scale.
+  Place.OnRescale = [this] {
+    if (Picture != nullptr) DestroyIcon(Picture);
+    Picture = nullptr;
+  };
+  Form.Attach(Place);
+}
+
+TImage::TImpl::~TImpl() {
+  Form.Detach(Place);
+  DestroyWindow(Place.Handle);
+  if (Picture != nullptr) DestroyIcon(Picture);
+}
+
+LRESULT CALLBACK TImage::TImpl::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* image = static_cast<TImpl*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    image->Place.Handle = window;
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(image));
+  }
+  auto* image = reinterpret_cast<TImpl*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  return image != nullptr ? image->Receive(message, wParam, lParam) : DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT TImage::TImpl::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
+  const HWND window = Place.Handle;
+  if (const auto press = PressOf(message)) {
+    if (Image.OnMouseDown) {
+      const UINT dpi = Form.Dpi();
+      Image.OnMouseDown(&Image, press->first, ShiftOf(wParam) | press->second, ToLogical(X(lParam), dpi),
+                        ToLogical(Y(lParam), dpi));
+    }
+    return 0;
+  }
+  switch (message) {
+    case WM_MOUSEMOVE:
+      if (Image.OnMouseMove) {
+        const UINT dpi = Form.Dpi();
+        Image.OnMouseMove(&Image, ShiftOf(wParam), ToLogical(X(lParam), dpi), ToLogical(Y(lParam), dpi));
+      }
+      return 0;
+    case WM_SETCURSOR:
+      if (LOWORD(lParam) == HTCLIENT && Cursor != crDefault) {
+        ShowCursor();
+        return TRUE;
+      }
+      break;
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      const HDC context = BeginPaint(window, &paint);
+      Paint(context);
+      EndPaint(window, &paint);
+      return 0;
+    }
+    // What the control shows, drawn into another context: for a capture of the window.
+    case WM_PRINTCLIENT:
+      Paint(reinterpret_cast<HDC>(wParam));
+      return 0;
+    default:
+      break;
+  }
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+// The picture or the surface at the top-left corner, unscaled, and the form's background
+// beside and below it.
+void TImage::TImpl::Paint(HDC context) {
+  RECT client;
+  GetClientRect(Place.Handle, &client);
+  LONG shownWidth = 0;
+  LONG shownHeight = 0;
+  if (!PictureName.empty()) {
+    const std::int32_t size = ToDevice(PictureSize, Form.Dpi());
+    if (Picture == nullptr)
+      Picture = static_cast<HICON>(
+          LoadImageW(GetModuleHandleW(nullptr), PictureName.c_str(), IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
+    FillRect(context, &client, Form.Background());
+    if (Picture != nullptr) DrawIconEx(context, 0, 0, Picture, size, size, 0, nullptr, DI_NORMAL);
+    return;
+  }
+  if (Surface) {
+    // The surface's words, 0xFFRRGGBB, are the bytes of a top-down 32-bit DIB.
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = Surface->DeviceWidth();
+    info.bmiHeader.biHeight = -Surface->DeviceHeight();
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    shownWidth = Surface->DeviceWidth();
+    shownHeight = Surface->DeviceHeight();
+    SetDIBitsToDevice(context, 0, 0, static_cast<DWORD>(shownWidth), static_cast<DWORD>(shownHeight), 0, 0, 0,
+                      static_cast<UINT>(shownHeight), Surface->Bits(), &info, DIB_RGB_COLORS);
+  }
+  const RECT right{shownWidth, 0, client.right, client.bottom};
+  const RECT below{0, shownHeight, shownWidth, client.bottom};
+  FillRect(context, &right, Form.Background());
+  FillRect(context, &below, Form.Background());
+}
+
+void TImage::TImpl::ShowCursor() {
+  ::SetCursor(LoadCursorW(nullptr, Cursor == crHandPoint ? IDC_HAND : Cursor == crCross ? IDC_CROSS : IDC_ARROW));
+}
+
+TImage::TImage(TForm& owner) : Impl(std::make_unique<TImpl>(*this, owner)) {}
+
+TImage::~TImage() = default;
+
+void TImage::SetAlign(TAlign align) {
+  Impl->Place.FillsClient = align == alClient;
+  Impl->Form.Place(Impl->Place);
+}
+
+void TImage::SetBounds(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) {
+  Impl->Place.Left = left;
+  Impl->Place.Top = top;
+  Impl->Place.Width = width;
+  Impl->Place.Height = height;
+  Impl->Form.Place(Impl->Place);
+}
+
+void TImage::SetVisible(bool visible) { ShowWindow(Impl->Place.Handle, visible ? SW_SHOWNA : SW_HIDE); }
+
+// The control's own setting, whether or not its form is shown.
+bool TImage::Visible() const { return (GetWindowLongPtrW(Impl->Place.Handle, GWL_STYLE) & WS_VISIBLE) != 0; }
+
+// A pointer over the control takes the new shape at once, not at its next move.
+void TImage::SetCursor(TCursor cursor) {
+  Impl->Cursor = cursor;
+  POINT pointer;
+  if (GetCursorPos(&pointer) && WindowFromPoint(pointer) == Impl->Place.Handle) Impl->ShowCursor();
+}
+
+TCursor TImage::Cursor() const { return Impl->Cursor; }
+
+TCanvas& TImage::Canvas() {
+  if (!Impl->Surface) {
+    RECT client;
+    GetClientRect(Impl->Place.Handle, &client);
+    const UINT dpi = Impl->Form.Dpi();
+    Impl->Surface = std::make_unique<TCanvas>(ToLogical(client.right, dpi), ToLogical(client.bottom, dpi),
+                                              static_cast<double>(dpi) / LogicalDpi);
+    Impl->Surface->OnChange = [window = Impl->Place.Handle] { InvalidateRect(window, nullptr, FALSE); };
+  }
+  return *Impl->Surface;
+}
+
+void TImage::LoadPicture(const std::string& resourcePath) {
+  Impl->PictureName = Wide(resourcePath);
+  if (Impl->Picture != nullptr) DestroyIcon(Impl->Picture);
+  Impl->Picture = nullptr;
+  InvalidateRect(Impl->Place.Handle, nullptr, FALSE);
+}
+
+HWND TNative::Handle(const TImage& image) { return image.Impl->Place.Handle; }

@@ -1,0 +1,13 @@
+#pragma once
+
+// windows.h as every file of this front end includes it: wide-character API, no min and max
+// macros. Its charset macros clash with the names of StdCtrls.h, so that header goes first.
+#include "StdCtrls.h"
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>

@@ -1,0 +1,347 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "Scale.h"
+#include "WideText.h"
+#include "Win32Native.h"
+#include "WindowDriver.h"
+#include "WindowText.h"
+
+namespace Driver {
+
+namespace {
+
+// Long enough for a slow Wine in a busy machine to map and activate a window.
+constexpr DWORD WaitLimit = 10000;
+
+// Runs the event loop until the condition holds; false if it did not within the limit.
+bool PumpUntil(const std::function<bool()>& condition) {
+  const DWORD start = GetTickCount();
+  while (!condition()) {
+    if (GetTickCount() - start > WaitLimit) return false;
+    ProcessEvents();
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+  }
+  return true;
+}
+
+bool IsActive(HWND window) { return GetForegroundWindow() == window && GetActiveWindow() == window; }
+
+// The input that SendInput has queued is handled once no input is left in the queue.
+void SettleInput() {
+  do ProcessEvents();
+  while (GetQueueStatus(QS_INPUT) != 0);
+}
+
+void SendMouse(DWORD flags) {
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dwFlags = flags;
+  SendInput(1, &input, sizeof input);
+}
+
+// The pointer put on the screen point, with the move reported as the mouse reports it.
+void PointAt(POINT point) {
+  SetCursorPos(point.x, point.y);
+  const int left = GetSystemMetrics(SM_XVIRTUALSCREEN);
+  const int top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+  const int width = GetSystemMetrics(SM_CXVIRTUALSCREEN);
+  const int height = GetSystemMetrics(SM_CYVIRTUALSCREEN);
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  // Absolute positions are in 65536ths of the screen, which the system truncates.
+  input.mi.dx = static_cast<LONG>(((point.x - left) * 65536LL + width - 1) / width);
+  input.mi.dy = static_cast<LONG>(((point.y - top) * 65536LL + height - 1) / height);
+  input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK;
+  SendInput(1, &input, sizeof input);
+}
+
+std::pair<DWORD, DWORD> ButtonFlags(TMouseButton button) {
+  switch (button) {
+    case mbRight: return {MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP};
+    case mbMiddle: return {MOUSEEVENTF_MIDDLEDOWN, MOUSEEVENTF_MIDDLEUP};
+    case mbLeft: break;
+  }
+  return {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP};
+}
+
+// The screen point of the logical pixel (x, y) of a control.
+POINT OnScreen(HWND control, std::int32_t x, std::int32_t y) {
+  const UINT dpi = GetDpiForWindow(control);
+  POINT point{ToDevice(x, dpi), ToDevice(y, dpi)};
+  ClientToScreen(control, &point);
+  return point;
+}
+
+void Click(POINT point, TMouseButton button, int times) {
+  PointAt(point);
+  const auto [down, up] = ButtonFlags(button);
+  for (int i = 0; i < times; ++i) {
+    SendMouse(down);
+    SendMouse(up);
+  }
+}
+
+WORD VirtualKey(TKey key) {
+  switch (key) {
+    case TKey::Escape: return VK_ESCAPE;
+    case TKey::Space: return VK_SPACE;
+    case TKey::Return: break;
+  }
+  return VK_RETURN;
+}
+
+std::string ClassOf(HWND window) {
+  wchar_t name[64];
+  const int length = GetClassNameW(window, name, 64);
+  return Narrow(std::wstring(name, static_cast<std::size_t>(length)));
+}
+
+BOOL CALLBACK CollectChild(HWND child, LPARAM list) {
+  reinterpret_cast<std::vector<HWND>*>(list)->push_back(child);
+  return TRUE;
+}
+
+std::vector<HWND> Children(HWND window) {
+  std::vector<HWND> children;
+  EnumChildWindows(window, CollectChild, reinterpret_cast<LPARAM>(&children));
+  return children;
+}
+
+class TWin32OpenBox : public TOpenBox {
+public:
+  explicit TWin32OpenBox(HWND window) : Window(window) {}
+
+  std::string Caption() const override { return WindowText(Window); }
+
+  // The message and the labels, then the buttons.
+  std::vector<std::string> Texts() const override {
+    std::vector<std::string> texts;
+    std::vector<std::string> buttons;
+    for (HWND child : Children(Window))
+      if (IsWindowVisible(child) && !WindowText(child).empty())
+        (ClassOf(child) == "Button" ? buttons : texts).push_back(WindowText(child));
+    texts.insert(texts.end(), buttons.begin(), buttons.end());
+    return texts;
+  }
+
+  bool IsOpen() const override { return IsWindow(Window) && IsWindowVisible(Window); }
+
+  bool WaitUntilActive() override { return PumpUntil([this] { return IsActive(Window); }); }
+
+  // Typed on the keyboard, the key goes to the box's focus control, and is handled at once.
+  void PressKey(TKey key) override {
+    INPUT inputs[2]{};
+    for (INPUT& input : inputs) {
+      input.type = INPUT_KEYBOARD;
+      input.ki.wVk = VirtualKey(key);
+    }
+    inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, inputs, sizeof inputs[0]);
+    SettleInput();
+  }
+
+  void ClickOK() override {
+    for (HWND child : Children(Window))
+      if (ClassOf(child) == "Button" && WindowText(child) == "OK") {
+        RECT bounds;
+        GetClientRect(child, &bounds);
+        POINT centre{bounds.right / 2, bounds.bottom / 2};
+        ClientToScreen(child, &centre);
+        Click(centre, mbLeft, 1);
+        SettleInput();
+        return;
+      }
+    ADD_FAILURE() << "the box «" << Caption() << "» has no OK button";
+  }
+
+  std::pair<std::int32_t, std::int32_t> Position() const override {
+    RECT frame;
+    GetWindowRect(Window, &frame);
+    return {frame.left, frame.top};
+  }
+
+  void MoveTo(std::int32_t x, std::int32_t y) override {
+    SetWindowPos(Window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+
+private:
+  HWND Window;
+};
+
+BOOL CALLBACK FindMessageBox(HWND window, LPARAM found) {
+  if (!IsWindowVisible(window) || ClassOf(window) != "#32770") return TRUE;
+  *reinterpret_cast<HWND*>(found) = window;
+  return FALSE;
+}
+
+// The box that is up: a message box, which is a system dialog, or a form shown modally.
+HWND OpenBox() {
+  HWND box = nullptr;
+  EnumThreadWindows(GetCurrentThreadId(), FindMessageBox, reinterpret_cast<LPARAM>(&box));
+  if (box == nullptr && TNative::ModalForm() != nullptr && IsWindowVisible(TNative::ModalForm()))
+    box = TNative::ModalForm();
+  return box;
+}
+
+// A thread timer, which every message loop dispatches, the nested ones of modal boxes too.
+class TWin32BoxWatch : public TBoxWatch {
+public:
+  explicit TWin32BoxWatch(std::function<void(TOpenBox& box)> action) : Action(std::move(action)) {
+    Timer = SetTimer(nullptr, 0, 10, Tick);
+    Watches()[Timer] = this;
+  }
+
+  ~TWin32BoxWatch() override { Stop(); }
+
+private:
+  static std::map<UINT_PTR, TWin32BoxWatch*>& Watches() {
+    static std::map<UINT_PTR, TWin32BoxWatch*> watches;
+    return watches;
+  }
+
+  static void CALLBACK Tick(HWND, UINT, UINT_PTR timer, DWORD) {
+    const auto found = Watches().find(timer);
+    if (found == Watches().end()) return;
+    const HWND box = OpenBox();
+    if (box == nullptr) return;
+    TWin32BoxWatch& watch = *found->second;
+    watch.Stop();
+    TWin32OpenBox open(box);
+    watch.Action(open);
+  }
+
+  void Stop() {
+    if (Timer == 0) return;
+    KillTimer(nullptr, Timer);
+    Watches().erase(Timer);
+    Timer = 0;
+  }
+
+  std::function<void(TOpenBox& box)> Action;
+  UINT_PTR Timer = 0;
+};
+
+}  // namespace
+
+bool ShowAndActivate(TForm& form) {
+  form.Show();
+  const HWND window = TNative::Handle(form);
+  return PumpUntil([window] { return IsActive(window); });
+}
+
+bool ActivateAnotherWindowAndBack(TForm& form) {
+  const HWND other = CreateWindowExW(0, L"STATIC", L"another program", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100,
+                                     nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  SetForegroundWindow(other);
+  const bool otherActive = PumpUntil([other] { return IsActive(other); });
+  const HWND window = TNative::Handle(form);
+  SetForegroundWindow(window);
+  const bool back = PumpUntil([window] { return IsActive(window); });
+  DestroyWindow(other);
+  return otherActive && back;
+}
+
+void ProcessEvents() {
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) {
+      PostQuitMessage(static_cast<int>(message.wParam));
+      return;
+    }
+    TNative::Dispatch(message);
+  }
+}
+
+// Real input at the pointer's place, so that a window disabled behind a modal box gets none,
+// and two clicks in quick succession at one place are made a double click by the system.
+void Press(TImage& image, std::int32_t x, std::int32_t y, TMouseButton button) {
+  Click(OnScreen(TNative::Handle(image), x, y), button, 1);
+  SettleInput();
+}
+
+void DoubleClick(TImage& image, std::int32_t x, std::int32_t y, TMouseButton button) {
+  Click(OnScreen(TNative::Handle(image), x, y), button, 2);
+  SettleInput();
+}
+
+void Move(TImage& image, std::int32_t x, std::int32_t y) {
+  PointAt(OnScreen(TNative::Handle(image), x, y));
+  SettleInput();
+}
+
+// The command the menu sends its window when the item is chosen.
+void Choose(TMenuItem& item) {
+  SendMessageW(TNative::MenuWindow(item), WM_COMMAND, MAKEWPARAM(TNative::Command(item), 0), 0);
+}
+
+bool CheckMarkShown(const TMenuItem& item) {
+  const HMENU menu = TNative::ParentMenu(item);
+  return menu != nullptr && (GetMenuState(menu, TNative::Command(item), MF_BYCOMMAND) & MF_CHECKED) != 0;
+}
+
+// In its parent's menu, which is in the window's bar or in a menu shown in turn.
+bool ShownInMenu(const TMenuItem& item) {
+  const HMENU menu = TNative::ParentMenu(item);
+  if (menu == nullptr) return false;
+  const HMENU submenu = TNative::Submenu(item);
+  bool inMenu = false;
+  for (int i = 0; i < GetMenuItemCount(menu) && !inMenu; ++i)
+    inMenu = submenu != nullptr ? GetSubMenu(menu, i) == submenu : GetMenuItemID(menu, i) == TNative::Command(item);
+  if (!inMenu) return false;
+  const TMenuItem* parent = TNative::ParentItem(item);
+  if (parent != nullptr) return ShownInMenu(*parent);
+  const HWND window = TNative::MenuWindow(item);
+  return window != nullptr && GetMenu(window) == menu;
+}
+
+// The pointer the control sets when the system asks it, as it does for every move over it.
+TCursor CursorShown(const TImage& image) {
+  const HWND window = TNative::Handle(image);
+  SendMessageW(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(window), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+  const HCURSOR shown = GetCursor();
+  if (shown == LoadCursorW(nullptr, IDC_HAND)) return crHandPoint;
+  if (shown == LoadCursorW(nullptr, IDC_CROSS)) return crCross;
+  return crDefault;
+}
+
+// The control paints into a bitmap of its device size as it paints on the screen.
+TShownPicture ShownPicture(TImage& image) {
+  const HWND window = TNative::Handle(image);
+  RECT client;
+  GetClientRect(window, &client);
+  const UINT dpi = GetDpiForWindow(window);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = client.right;
+  info.bmiHeader.biHeight = -client.bottom;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  const HDC context = CreateCompatibleDC(nullptr);
+  const HBITMAP bitmap = CreateDIBSection(context, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  const HGDIOBJ old = SelectObject(context, bitmap);
+  SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(context), PRF_CLIENT);
+  GdiFlush();
+  TShownPicture picture;
+  picture.Width = ToLogical(client.right, dpi);
+  picture.Height = ToLogical(client.bottom, dpi);
+  const auto* words = static_cast<const std::uint32_t*>(bits);
+  picture.Pixels.reserve(static_cast<std::size_t>(picture.Width) * static_cast<std::size_t>(picture.Height));
+  for (std::int32_t y = 0; y < picture.Height; ++y)
+    for (std::int32_t x = 0; x < picture.Width; ++x)
+      picture.Pixels.push_back(words[static_cast<std::size_t>(ToDevice(y, dpi)) * static_cast<std::size_t>(client.right) +
+                                     static_cast<std::size_t>(ToDevice(x, dpi))] & 0xFFFFFFu);
+  SelectObject(context, old);
+  DeleteObject(bitmap);
+  DeleteDC(context);
+  return picture;
+}
+
+std::unique_ptr<TBoxWatch> WhenBoxOpens(std::function<void(TOpenBox& box)> action) {
+  return std::make_unique<TWin32BoxWatch>(std::move(action));
+}
+
+}  // namespace Driver

@@ -59,7 +59,8 @@ async function placeFleet(game, grid, name) {
 }
 
 // Fires at the right board cell by cell until the game ends; after each shot the cell shows a
-// hit or a miss, and the computer's reply shows on the left board. Returns the final message.
+// hit or a miss, and the computer's reply shows on the left board: one new mark, or none when
+// all its draws fell on cells it had fired at. Returns the final message.
 async function fireUntilTheEnd(game, grid, name) {
   let replies = 0;
   for (let shot = 0; shot < grid * grid; shot++) {
@@ -76,8 +77,9 @@ async function fireUntilTheEnd(game, grid, name) {
       assert.equal(count(right, 'hit'), grid);
       return message;
     }
-    replies++;
-    assert.equal(count(left, 'hit') + count(left, 'miss'), replies, 'one reply per shot');
+    const marked = count(left, 'hit') + count(left, 'miss');
+    assert.ok(marked === replies || marked === replies + 1, `at most one reply per shot: ${replies} then ${marked}`);
+    replies = marked;
     assert.equal(count(left, 'hit') + count(left, 'ship'), grid, 'the fleet stays where it was put');
     if (message === Lost) {
       assert.equal(count(left, 'hit'), grid);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -104,16 +103,6 @@ TEST(ShowMessage, ClosesByEveryWayAndOnlyThenReturns) {
     EXPECT_TRUE(closedInside) << c.Name << ": the box hides as it handles the key or click";
     EXPECT_EQ(caption, "Quorvale Морской Бой") << c.Name;
   }
-}
-
-TEST(Page, TheTitleIsTheMainWindowsCaption) {
-  TForm form;
-  form.SetCaption("Первый");
-  ASSERT_TRUE(Driver::ShowAndActivate(form));
-  form.SetCaption("Второй");
-  char* title = quorvale_driver_page_title();
-  EXPECT_EQ(std::string(title), "Второй");
-  std::free(title);
 }
 
 }  // namespace

@@ -5,8 +5,6 @@
 
 #include "NoDisplay.h"
 
-TApplication* Application = nullptr;
-
 struct TApplication::TImpl {
   QApplication Qt;
   TImpl(int& argc, char** argv) : Qt(argc, argv) {}
@@ -43,21 +41,10 @@ TApplication::~TApplication() {
   if (QGuiApplication::platformName() == QLatin1String("wayland")) leftToProcessEnd = Impl.release();
 }
 
-// Everything is ready once the object exists; start-up calls this all the same.
-void TApplication::Initialize() {}
-
-// Kept for the message boxes only: Qt's application display name would be appended to every
-// window's title.
-void TApplication::SetTitle(const std::string& title) { TitleText = title; }
-
-const std::string& TApplication::Title() const { return TitleText; }
-
 void TApplication::SetIcon(const std::string& resourcePath) {
   IconPath = resourcePath;
   QApplication::setWindowIcon(QIcon(QString::fromStdString(resourcePath)));
 }
-
-const std::string& TApplication::IconResource() const { return IconPath; }
 
 // The application name stays the program's file name, which the desktop entry gives as the
 // window class.
@@ -66,13 +53,9 @@ void TApplication::SetDesktopIdentity(const std::string& applicationId, const st
   QCoreApplication::setApplicationVersion(QString::fromStdString(version));
 }
 
-TForm* TApplication::MainForm() const { return Forms.empty() ? nullptr : Forms.front().get(); }
-
 int TApplication::Run() {
   TForm* mainForm = MainForm();
   if (mainForm == nullptr) return 0;
   mainForm->Show();
   return QApplication::exec();
 }
-
-void TApplication::Adopt(std::unique_ptr<TForm> form) { Forms.push_back(std::move(form)); }

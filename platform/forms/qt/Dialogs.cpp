@@ -1,26 +1,11 @@
-#include "Dialogs.h"
-
 #include <QMessageBox>
 
-#include "Application.h"
-
-namespace {
-
-TMessageHandler& Handler() {
-  static TMessageHandler handler;
-  return handler;
-}
-
-}  // namespace
+#include "FrontEnd.h"
 
 // A box with no parent window is centred on the screen, not over the window that is active.
-void ShowMessage(const std::string& text) {
-  if (Handler()) {
-    Handler()(text);
-    return;
-  }
+void ShowMessageBox(const std::string& caption, const std::string& text) {
   QMessageBox box;
-  box.setWindowTitle(QString::fromStdString(Application != nullptr ? Application->Title() : std::string()));
+  box.setWindowTitle(QString::fromStdString(caption));
   box.setIcon(QMessageBox::NoIcon);
   box.setTextFormat(Qt::PlainText);
   box.setText(QString::fromStdString(text));
@@ -29,5 +14,3 @@ void ShowMessage(const std::string& text) {
   box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
   box.exec();
 }
-
-void SetMessageHandler(TMessageHandler handler) { Handler() = std::move(handler); }

@@ -1,28 +1,10 @@
-#include "Dialogs.h"
-
-#include <utility>
-
-#include "Application.h"
+#include "FrontEnd.h"
 #include "Page.h"
 #include "PageEvents.h"
 
-namespace {
-
-TMessageHandler& Handler() {
-  static TMessageHandler handler;
-  return handler;
-}
-
-}  // namespace
-
 // Waits in the page's event loop, with the caller's stack kept, until the box is closed by its
 // button, Enter, Esc or its close box.
-void ShowMessage(const std::string& text) {
-  if (Handler()) {
-    Handler()(text);
-    return;
-  }
-  const std::string caption = Application != nullptr ? Application->Title() : std::string();
+void ShowMessageBox(const std::string& caption, const std::string& text) {
   const std::int32_t frame = quorvale_message_create(caption.c_str(), text.c_str());
   bool open = true;
   // The box hides as it handles the key or the click, before its caller goes on.
@@ -41,5 +23,3 @@ void ShowMessage(const std::string& text) {
   PageEvents::Forget(frame);
   quorvale_remove(frame);
 }
-
-void SetMessageHandler(TMessageHandler handler) { Handler() = std::move(handler); }

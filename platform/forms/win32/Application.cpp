@@ -3,8 +3,6 @@
 #include "FormWindow.h"
 #include "Win32Native.h"
 
-TApplication* Application = nullptr;
-
 struct TApplication::TImpl {};
 
 // The manifest asks for common controls 6: the system loads them, with their visual styles,
@@ -13,23 +11,12 @@ TApplication::TApplication(int, char**) : Impl(std::make_unique<TImpl>()) { Appl
 
 TApplication::~TApplication() { Application = nullptr; }
 
-void TApplication::Initialize() {}
-
-// The taskbar button bears the main window's caption; the title is for the message boxes.
-void TApplication::SetTitle(const std::string& title) { TitleText = title; }
-
-const std::string& TApplication::Title() const { return TitleText; }
-
 // The forms take the icon when they are first shown.
 void TApplication::SetIcon(const std::string& resourcePath) { IconPath = resourcePath; }
-
-const std::string& TApplication::IconResource() const { return IconPath; }
 
 // Windows knows the program by its file, whose resources carry its version: the taskbar
 // groups and pins it by its path.
 void TApplication::SetDesktopIdentity(const std::string&, const std::string&) {}
-
-TForm* TApplication::MainForm() const { return Forms.empty() ? nullptr : Forms.front().get(); }
 
 int TApplication::Run() {
   TForm* mainForm = MainForm();
@@ -41,8 +28,6 @@ int TApplication::Run() {
     if (got > 0) TNative::Dispatch(message);
   return static_cast<int>(message.wParam);
 }
-
-void TApplication::Adopt(std::unique_ptr<TForm> form) { Forms.push_back(std::move(form)); }
 
 void TNative::Dispatch(MSG& message) {
   const HWND root = message.hwnd != nullptr ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;

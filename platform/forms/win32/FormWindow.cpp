@@ -41,7 +41,6 @@ TFormWindow::TFormWindow(TForm& owner) : Owner(owner) {
   BackgroundBrush = CreateSolidBrush(ColorRef(Color));
   Window = CreateWindowExW(ExtendedStyle(), FormClass, L"", WindowStyle(), CW_USEDEFAULT, CW_USEDEFAULT,
                            CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr), this);
-  MakeFont();
 }
 
 TFormWindow::~TFormWindow() {
@@ -136,7 +135,14 @@ COLORREF TFormWindow::BackgroundColor() const { return ColorRef(Color); }
 void TFormWindow::SetFont(const std::string& family, std::int32_t pixelHeight) {
   FontFamily = family;
   FontHeight = pixelHeight;
-  MakeFont();
+  if (Font != nullptr) MakeFont();
+}
+
+// Made when a button first asks for it: matching the family looks through the installed fonts,
+// which the main window, with no button, need never do.
+HFONT TFormWindow::FormFont() {
+  if (Font == nullptr) MakeFont();
+  return Font;
 }
 
 void TFormWindow::MakeFont() {
@@ -305,7 +311,7 @@ LRESULT TFormWindow::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_DPICHANGED: {
       const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
-      MakeFont();
+      if (Font != nullptr) MakeFont();
       for (const TChildPlace* child : Children)
         if (child->OnRescale) child->OnRescale();
       SetWindowPos(Window, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,

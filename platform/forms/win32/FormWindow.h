@@ -48,7 +48,7 @@ public:
   void Detach(TChildPlace& child);
   void Place(const TChildPlace& child) const;
   void SetDefaultButton(HWND button, bool isDefault);
-  HFONT FormFont() const { return Font; }
+  HFONT FormFont();
   // A form with buttons takes the dialog keys: Tab, Enter and Space for its buttons.
   bool TakesDialogKeys() const;
 

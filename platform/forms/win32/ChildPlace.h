@@ -22,6 +22,13 @@ struct TChildPlace {
   // Runs when the form is first shown, before it appears: the work a control leaves until
   // then, since the about box, made at start-up, is seldom shown at all.
   std::function<void()> OnFirstShow;
+
+  void SetBounds(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) {
+    Left = left;
+    Top = top;
+    Width = width;
+    Height = height;
+  }
 };
 
 // What a control does when it is pressed; its window's user data points to it.

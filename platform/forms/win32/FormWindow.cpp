@@ -7,6 +7,7 @@
 #include "Scale.h"
 #include "WideText.h"
 #include "Win32Native.h"
+#include "WindowClass.h"
 
 namespace {
 
@@ -28,16 +29,7 @@ BOOL CALLBACK CollectEnabledWindow(HWND window, LPARAM list) {
 }  // namespace
 
 TFormWindow::TFormWindow(TForm& owner) : Owner(owner) {
-  static const ATOM formClass = [] {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = Procedure;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = FormClass;
-    return RegisterClassExW(&windowClass);
-  }();
-  static_cast<void>(formClass);
+  RegisterWindowClass(FormClass, Procedure);
   BackgroundBrush = CreateSolidBrush(ColorRef(Color));
   Window = CreateWindowExW(ExtendedStyle(), FormClass, L"", WindowStyle(), CW_USEDEFAULT, CW_USEDEFAULT,
                            CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr), this);

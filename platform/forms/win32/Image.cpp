@@ -7,6 +7,7 @@
 #include "Scale.h"
 #include "WideText.h"
 #include "Win32Native.h"
+#include "WindowClass.h"
 
 namespace {
 
@@ -65,17 +66,7 @@ struct TImage::TImpl {
 };
 
 TImage::TImpl::TImpl(TImage& image, TForm& owner) : Image(image), Form(TNative::Window(owner)) {
-  static const ATOM imageClass = [] {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.style = CS_DBLCLKS;
-    windowClass.lpfnWndProc = Procedure;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = ImageClass;
-    return RegisterClassExW(&windowClass);
-  }();
-  static_cast<void>(imageClass);
+  RegisterWindowClass(ImageClass, Procedure, CS_DBLCLKS);
   // Controls are visible unless hidden, also when added to a form shown already.
   CreateWindowExW(0, ImageClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, 0, 0,
                   Form.Handle(), nullptr, GetModuleHandleW(nullptr), this);
@@ -195,10 +186,7 @@ void TImage::SetAlign(TAlign align) {
 }
 
 void TImage::SetBounds(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) {
-  Impl->Place.Left = left;
-  Impl->Place.Top = top;
-  Impl->Place.Width = width;
-  Impl->Place.Height = height;
+  Impl->Place.SetBounds(left, top, width, height);
   Impl->Form.Place(Impl->Place);
 }
 

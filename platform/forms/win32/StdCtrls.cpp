@@ -105,10 +105,9 @@ TLabel::TLabel(TForm& owner) : Impl(std::make_unique<TImpl>(owner)) {}
 TLabel::~TLabel() = default;
 
 void TLabel::SetBounds(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) {
-  Impl->Place.Left = left;
-  Impl->Place.Top = top;
-  Impl->Place.Width = Impl->Width = width;
-  Impl->Place.Height = Impl->Height = height;
+  Impl->Place.SetBounds(left, top, width, height);
+  Impl->Width = width;
+  Impl->Height = height;
   Impl->Fit();
 }
 
@@ -185,10 +184,7 @@ TButton::TButton(TForm& owner) : Impl(std::make_unique<TImpl>(*this, owner)) {}
 TButton::~TButton() = default;
 
 void TButton::SetBounds(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) {
-  Impl->Place.Left = left;
-  Impl->Place.Top = top;
-  Impl->Place.Width = width;
-  Impl->Place.Height = height;
+  Impl->Place.SetBounds(left, top, width, height);
   Impl->Form.Place(Impl->Place);
 }
 

@@ -12,35 +12,13 @@
 
 #include "CountingForm.h"
 #include "Form.h"
+#include "ModalBox.h"
 #include "Image.h"
 #include "UserSteps.h"
 #include "StdCtrls.h"
 #include "QtNative.h"
 
 namespace {
-
-// A box laid out as the about box is, with a default OK button closing it with mrOk, and a
-// second button that closes nothing; that one comes first in the focus chain.
-class ModalBox : public TForm {
-public:
-  ModalBox() {
-    SetCaption("Об игре");
-    SetClientSize(311, 224);
-    SetBorderStyle(bsDialog);
-    SetPosition(poScreenCenter);
-    OK.SetBounds(232, 188, 66, 25);
-    OK.SetCaption("OK");
-    OK.SetDefault(true);
-    OK.SetModalResult(mrOk);
-    OK.OnClick = [this](TObject*) { OpenDuringOKClick = Visible(); };
-    More.SetBounds(14, 188, 66, 25);
-    More.SetCaption("Ещё");
-  }
-
-  TButton More{*this};
-  TButton OK{*this};
-  bool OpenDuringOKClick = false;
-};
 
 void Click(const TButton& button) { QTest::mouseClick(&TNative::Widget(button), Qt::LeftButton); }
 

@@ -5,6 +5,7 @@
 
 #include "Dialogs.h"
 #include "Form.h"
+#include "ModalBox.h"
 #include "PageEvents.h"
 #include "StdCtrls.h"
 #include "WebNative.h"
@@ -12,27 +13,6 @@
 #include "web/PageInput.h"
 
 namespace {
-
-// A box laid out as the about box is, with a default OK button closing it with mrOk, and a
-// second button that closes nothing.
-class ModalBox : public TForm {
-public:
-  ModalBox() {
-    SetCaption("Об игре");
-    SetClientSize(311, 224);
-    OK.SetBounds(232, 188, 66, 25);
-    OK.SetCaption("OK");
-    OK.SetDefault(true);
-    OK.SetModalResult(mrOk);
-    OK.OnClick = [this](TObject*) { OpenDuringOKClick = Visible(); };
-    More.SetBounds(14, 188, 66, 25);
-    More.SetCaption("Ещё");
-  }
-
-  TButton More{*this};
-  TButton OK{*this};
-  bool OpenDuringOKClick = false;
-};
 
 // A real click in the middle of the page element.
 void Click(std::int32_t element) {

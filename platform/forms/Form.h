@@ -7,6 +7,7 @@
 #include "Canvas.h"
 #include "Events.h"
 #include "Native.h"
+#include "SystemColors.h"
 
 class TMainMenu;
 
@@ -39,9 +40,8 @@ public:
   // bsDialog gives a fixed-size frame with no minimize or maximize button and no icon.
   void SetBorderStyle(TFormBorderStyle style);
   void SetBorderIcons(TBorderIcons icons);
-  // The background of the client area. clBtnFace stands for the desktop's window colour, taken
-  // from its theme together with the labels' text colour (clWindowText), and follows a change of
-  // theme while the program runs; any other colour is used as it stands.
+  // The background of the client area: a system colour (clBtnFace) is the desktop's and follows
+  // a change of its scheme while the program runs; any other colour is used as it stands.
   void SetColor(TColor color);
   void SetFont(const std::string& family, std::int32_t pixelHeight);
   void SetMenu(TMainMenu& menu);

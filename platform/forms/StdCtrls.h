@@ -7,6 +7,7 @@
 #include "Canvas.h"
 #include "Events.h"
 #include "Native.h"
+#include "SystemColors.h"
 
 class TForm;
 

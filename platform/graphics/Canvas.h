@@ -10,7 +10,6 @@ using TColor = std::uint32_t;
 constexpr TColor clBlack = 0x000000;
 constexpr TColor clRed = 0xFF0000;
 constexpr TColor clWhite = 0xFFFFFF;
-constexpr TColor clBtnFace = 0xF0F0F0;
 
 // The pen that outlines shapes and draws lines. The canvas reads it at every call.
 struct TPen {

@@ -432,8 +432,10 @@ mergeInto(LibraryManager.library, {
   },
 
   quorvale_form_set_color__deps: ['$QuorvalePage'],
+  // A system colour (its top byte set) leaves the frame's own face from the style sheet.
   quorvale_form_set_color: function(id, rgb) {
-    QuorvalePage.frame(id).quorvaleClient.style.background = '#' + (rgb | 0x1000000).toString(16).slice(1);
+    var face = (rgb >>> 24) ? '' : '#' + ((rgb & 0xFFFFFF) | 0x1000000).toString(16).slice(1);
+    QuorvalePage.frame(id).quorvaleClient.style.background = face;
   },
 
   // The main window: the page's own, at its top left, captioned by the page title.

@@ -19,7 +19,10 @@ std::vector<HWND>& ModalForms() {
   return forms;
 }
 
-COLORREF ColorRef(TColor color) { return RGB((color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF); }
+COLORREF ColorRef(TColor color) {
+  if (color == clBtnFace) return GetSysColor(COLOR_BTNFACE);
+  return RGB((color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF);
+}
 
 BOOL CALLBACK CollectEnabledWindow(HWND window, LPARAM list) {
   if (IsWindowVisible(window) && IsWindowEnabled(window)) reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);

@@ -13,8 +13,6 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-constexpr std::int32_t DesignClientWidth = 563;
-constexpr std::int32_t DesignClientHeight = 292;
 constexpr std::int32_t Margin = 20;
 
 }  // namespace

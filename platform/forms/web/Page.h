@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-// What the page (PageLibrary.js) does for the program. Elements are known by numbers that the
+// What the page (Page*.js) does for the program. Elements are known by numbers that the
 // page gives them; 0 is the page itself. Texts are UTF-8.
 extern "C" {
 
@@ -30,9 +30,10 @@ void quorvale_form_show_main(std::int32_t id);
 void quorvale_form_hide_main(std::int32_t id);
 void quorvale_form_open_modal(std::int32_t id);
 void quorvale_form_close_modal(std::int32_t id);
-std::int32_t quorvale_form_position(std::int32_t id);
-void quorvale_form_move(std::int32_t id, std::int32_t x, std::int32_t y);
-void quorvale_show_ended(const char* title);
+// The page left once the main window has closed: its title, its line, its button's caption
+// and its width, vertical padding and font height in pixels.
+void quorvale_show_ended(const char* title, const char* message, const char* restart, std::int32_t width,
+                         std::int32_t padding, std::int32_t fontPixels);
 
 std::int32_t quorvale_menu_bar_create();
 std::int32_t quorvale_menu_item_create();

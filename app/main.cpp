@@ -3,6 +3,7 @@
 #include "AppIcon.h"
 #include "Application.h"
 #include "CommandLine.h"
+#include "EndedNotice.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Version.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
   Application->SetTitle(GameTitle);
   Application->SetIcon(AppIconPath());
   Application->SetDesktopIdentity(VersionInfo::ApplicationId, VersionInfo::ProductVersion);
+  Application->SetEndedNotice(GameEndedNotice());
   Application->CreateForm(Form1);
   Application->CreateForm(AboutBox);
   return Application->Run();

@@ -15,6 +15,10 @@
 // The name of the game: the main window's caption and the application title.
 inline constexpr const char* GameTitle = VersionInfo::ProductName;
 
+// The main window's client area, which the boards fill.
+inline constexpr std::int32_t DesignClientWidth = 563;
+inline constexpr std::int32_t DesignClientHeight = 292;
+
 // The main window. It holds the board geometry and the game record for the whole run, and its
 // handlers sequence every game: they call the moves, the hit tests and the drawing pass, show
 // the game's messages and start the next game after every win or loss.

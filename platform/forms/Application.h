@@ -1,11 +1,22 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Form.h"
 #include "Native.h"
+
+// What stays on screen once the main form has closed, where anything stays (the browser's page):
+// a line and a button that starts the program again, in the program's words and sizes.
+struct TEndedNotice {
+  std::string Text;
+  std::string RestartCaption;
+  std::int32_t Width = 0;
+  std::int32_t Padding = 0;
+  std::int32_t FontPixels = 0;
+};
 
 // The application object: owns the front end's application and every form it creates, and
 // runs the event loop. One exists per process; Application points at it while it lives.
@@ -32,6 +43,9 @@ public:
   // taskbar find its icon) and its version.
   void SetDesktopIdentity(const std::string& applicationId, const std::string& version);
 
+  // A desktop window leaves nothing behind when it closes, so only the browser shows it.
+  void SetEndedNotice(const TEndedNotice& notice);
+
   // The first form created becomes the main form; closing it ends Run.
   template <class TFormClass>
   void CreateForm(TFormClass*& reference) {
@@ -51,6 +65,7 @@ private:
 
   std::string TitleText;
   std::string IconPath;
+  TEndedNotice Ended;
   struct TImpl;
   std::unique_ptr<TImpl> Impl;
   std::vector<std::unique_ptr<TForm>> Forms;

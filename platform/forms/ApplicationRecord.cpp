@@ -13,6 +13,8 @@ const std::string& TApplication::Title() const { return TitleText; }
 
 const std::string& TApplication::IconResource() const { return IconPath; }
 
+void TApplication::SetEndedNotice(const TEndedNotice& notice) { Ended = notice; }
+
 TForm* TApplication::MainForm() const { return Forms.empty() ? nullptr : Forms.front().get(); }
 
 void TApplication::Adopt(std::unique_ptr<TForm> form) { Forms.push_back(std::move(form)); }

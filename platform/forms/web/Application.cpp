@@ -24,6 +24,7 @@ int TApplication::Run() {
   if (mainForm == nullptr) return 0;
   mainForm->Show();
   while (mainForm->Visible()) PageEvents::WaitAndDispatch();
-  quorvale_show_ended(TitleText.c_str());
+  quorvale_show_ended(TitleText.c_str(), Ended.Text.c_str(), Ended.RestartCaption.c_str(), Ended.Width, Ended.Padding,
+                      Ended.FontPixels);
   return 0;
 }

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-// What the page (PageLibrary.js) does for the program. Elements are known by numbers that the
+// What the page (Page*.js) does for the program. Elements are known by numbers that the
 // page gives them; 0 is the page itself. Texts are UTF-8.
 extern "C" {
 
@@ -24,15 +24,17 @@ void quorvale_set_text(std::int32_t id, const char* text);
 std::int32_t quorvale_form_create();
 void quorvale_form_set_caption(std::int32_t id, const char* caption);
 void quorvale_form_set_client_size(std::int32_t id, std::int32_t width, std::int32_t height);
-void quorvale_form_set_color(std::int32_t id, std::uint32_t rgb);
+// The client area's background, as CSS gives a colour.
+void quorvale_form_set_color(std::int32_t id, const char* css);
 void quorvale_form_set_menu(std::int32_t form, std::int32_t bar);
 void quorvale_form_show_main(std::int32_t id);
 void quorvale_form_hide_main(std::int32_t id);
 void quorvale_form_open_modal(std::int32_t id);
 void quorvale_form_close_modal(std::int32_t id);
-std::int32_t quorvale_form_position(std::int32_t id);
-void quorvale_form_move(std::int32_t id, std::int32_t x, std::int32_t y);
-void quorvale_show_ended(const char* title);
+// The page left once the main window has closed: its title, its line, its button's caption
+// and its width, vertical padding and font height in pixels.
+void quorvale_show_ended(const char* title, const char* message, const char* restart, std::int32_t width,
+                         std::int32_t padding, std::int32_t fontPixels);
 
 std::int32_t quorvale_menu_bar_create();
 std::int32_t quorvale_menu_item_create();
@@ -43,6 +45,7 @@ void quorvale_menu_item_set_checked(std::int32_t id, std::int32_t checked);
 std::int32_t quorvale_image_create(std::int32_t form);
 void quorvale_image_fill_client(std::int32_t id, std::int32_t fill);
 void quorvale_image_set_cursor(std::int32_t id, std::int32_t cursor);
+void quorvale_image_set_accessible_name(std::int32_t id, const char* name);
 void quorvale_image_create_canvas(std::int32_t id, std::int32_t width, std::int32_t height, std::int32_t deviceWidth,
                                   std::int32_t deviceHeight);
 void quorvale_image_paint(std::int32_t id, const std::uint32_t* bits);

@@ -14,6 +14,9 @@ mergeInto(LibraryManager.library, {
       var box = QuorvalePage.elements[id].getBoundingClientRect();
       return x < 0 ? {x: box.left + box.width / 2, y: box.top + box.height / 2} : {x: box.left + x, y: box.top + y};
     },
+    // The product numbers only the elements that the program knows; the driver numbers the
+    // others it aims at (a box's close box, a message's OK button) as it first needs them.
+    idOf: function(element) { return element.quorvaleId || QuorvalePage.add(element); },
     send: function(actions, wakeUp) {
       window.quorvaleInput(actions).then(function() {
         // Lets the page handle the events before the program looks at them.
@@ -31,10 +34,10 @@ mergeInto(LibraryManager.library, {
   },
 
   // Clicks the menu's title on the bar, then the item in the menu that opens.
-  __asyncjs__quorvale_driver_choose__deps: ['$QuorvaleDriver', '$QuorvalePage'],
+  __asyncjs__quorvale_driver_choose__deps: ['$QuorvaleDriver', '$QuorvalePage', '$QuorvaleMenus'],
   __asyncjs__quorvale_driver_choose: function(id) {
     return Asyncify.handleSleep(function(wakeUp) {
-      var top = QuorvalePage.topOf(QuorvalePage.elements[id]);
+      var top = QuorvaleMenus.topOf(QuorvalePage.elements[id]);
       var actions = [];
       if (top.quorvaleId !== id)
         actions.push({type: 'click', id: top.quorvaleId, x: -1, y: -1, button: 'left', count: 1});
@@ -50,11 +53,11 @@ mergeInto(LibraryManager.library, {
   },
 
   // The number of the box's "OK" button, 0 if it has none.
-  quorvale_driver_ok_button__deps: ['$QuorvalePage'],
+  quorvale_driver_ok_button__deps: ['$QuorvalePage', '$QuorvaleDriver'],
   quorvale_driver_ok_button: function(frame) {
     var button = Array.prototype.find.call(QuorvalePage.elements[frame].querySelectorAll('.q-client button'),
                                            function(b) { return b.textContent == 'OK'; });
-    return button ? button.quorvaleId : 0;
+    return button ? QuorvaleDriver.idOf(button) : 0;
   },
 
   // A page cannot make another window active: the window's own focus events stand in.
@@ -72,8 +75,25 @@ mergeInto(LibraryManager.library, {
       QuorvalePage.activeFrame() === frame ? 1 : 0;
   },
 
-  quorvale_driver_close_box__deps: ['$QuorvalePage'],
-  quorvale_driver_close_box: function(frame) { return QuorvalePage.elements[frame].quorvaleCloseBox; },
+  quorvale_driver_close_box__deps: ['$QuorvalePage', '$QuorvaleDriver'],
+  quorvale_driver_close_box: function(frame) {
+    return QuorvaleDriver.idOf(QuorvalePage.elements[frame].querySelector('.q-titlebar .q-closebox'));
+  },
+
+  // The box's place on the page, as two 16-bit halves: x in the high one.
+  quorvale_driver_box_position__deps: ['$QuorvalePage'],
+  quorvale_driver_box_position: function(frame) {
+    var element = QuorvalePage.elements[frame];
+    var box = (element.quorvaleDialog || element).getBoundingClientRect();
+    return (Math.round(box.left) << 16) | (Math.round(box.top) & 0xffff);
+  },
+
+  // Where a drag of its caption bar would leave it.
+  quorvale_driver_move_box__deps: ['$QuorvalePage', '$QuorvaleBoxes'],
+  quorvale_driver_move_box: function(frame, x, y) {
+    var element = QuorvalePage.elements[frame];
+    if (element.quorvaleDialog) QuorvaleBoxes.place(element.quorvaleDialog, x, y);
+  },
 
   // The frame of the modal box on top, or of the page's window when none is up.
   quorvale_driver_top_box__deps: ['$QuorvalePage'],

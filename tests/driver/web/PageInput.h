@@ -20,8 +20,9 @@ std::int32_t quorvale_driver_check_mark_shown(std::int32_t id);
 std::int32_t quorvale_driver_shown_in_menu(std::int32_t id);
 std::int32_t quorvale_driver_cursor(std::int32_t id);
 void quorvale_driver_shown_pixels(std::int32_t id, std::int32_t width, std::int32_t height, TColor* pixels);
-std::int32_t quorvale_form_position(std::int32_t id);
-void quorvale_form_move(std::int32_t id, std::int32_t x, std::int32_t y);
+// The box's place on the page, as two 16-bit halves: x in the high one.
+std::int32_t quorvale_driver_box_position(std::int32_t frame);
+void quorvale_driver_move_box(std::int32_t frame, std::int32_t x, std::int32_t y);
 // The number of the close box in the caption bar of a box's frame.
 std::int32_t quorvale_driver_close_box(std::int32_t frame);
 std::int32_t quorvale_driver_top_box();

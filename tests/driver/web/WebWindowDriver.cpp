@@ -57,11 +57,11 @@ public:
   }
 
   std::pair<std::int32_t, std::int32_t> Position() const override {
-    const std::int32_t packed = quorvale_form_position(Frame);
+    const std::int32_t packed = quorvale_driver_box_position(Frame);
     return {packed >> 16, static_cast<std::int16_t>(packed & 0xFFFF)};
   }
 
-  void MoveTo(std::int32_t x, std::int32_t y) override { quorvale_form_move(Frame, x, y); }
+  void MoveTo(std::int32_t x, std::int32_t y) override { quorvale_driver_move_box(Frame, x, y); }
 
 private:
   // The caption first, then the texts.

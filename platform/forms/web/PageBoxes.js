@@ -1,0 +1,217 @@
+// Frames and boxes, for the browser front end's page: a form's frame with its caption bar and
+// client area, the modal boxes that show a frame over the page, the message box, and the
+// labels and buttons inside a frame. To a screen reader a box is a dialog named by its caption,
+// and a message box an alertdialog that its text describes.
+
+mergeInto(LibraryManager.library, {
+  $QuorvaleBoxes__deps: ['$QuorvalePage', '$QuorvaleMenus'],
+  $QuorvaleBoxes__postset: 'QuorvaleBoxes.init();',
+  $QuorvaleBoxes: {
+    init: function() {
+      if (typeof document == 'undefined') return;
+      QuorvalePage.addStyle([
+        '.q-main > .q-titlebar { display: none; }',
+        '.q-titlebar { display: flex; align-items: center; height: 22px; padding: 0 2px 0 8px; background: var(--q-caption); font: 12px "Liberation Sans", Arial, sans-serif; cursor: default; user-select: none; }',
+        '.q-title { flex: 1; white-space: nowrap; overflow: hidden; }',
+        '.q-closebox { width: 22px; height: 18px; border: 0; background: transparent; color: inherit; font-size: 15px; line-height: 15px; padding: 0; }',
+        '.q-closebox:hover { background: #e81123; color: #fff; }',
+        '.q-label { position: absolute; white-space: pre; color: var(--q-window-text); }',
+        '.q-button { position: absolute; box-sizing: border-box; font: inherit; padding: 0; }',
+        'dialog.q-dialog { padding: 0; border: 1px solid var(--q-box-border); box-shadow: 0 4px 14px rgba(0,0,0,.35); }',
+        'dialog.q-dialog.q-placed { margin: 0; position: fixed; }',
+        'dialog.q-dialog::backdrop { background: transparent; }',
+        '.q-message > .q-client { padding: 22px 24px 12px 24px; min-width: 160px; }',
+        '.q-message .q-text { margin: 0 0 22px 0; white-space: pre-wrap; font-size: 12px; }',
+        '.q-message .q-button { position: static; display: block; width: 75px; height: 23px; margin-left: auto; }',
+      ]);
+      QuorvalePage.boxKey = QuorvaleBoxes.modalKey;
+    },
+
+    // The keys of the box on top, wherever the focus is: Enter presses its default button, Esc
+    // tells the program, which decides whether the box closes.
+    modalKey: function(e) {
+      var frame = QuorvalePage.elements[QuorvalePage.activeFrame()];
+      if (e.key == 'Escape') {
+        e.preventDefault();
+        QuorvalePage.post(QuorvalePage.Cancel, frame.quorvaleId, frame.quorvaleId);
+      } else if (e.key == 'Enter' && !(e.target.tagName == 'BUTTON' && frame.contains(e.target))) {
+        var button = frame.querySelector('.q-default');
+        e.preventDefault();
+        if (button) button.click();
+      }
+    },
+
+    newFrame: function(extraClass) {
+      var frame = document.createElement('div');
+      frame.className = 'q-frame' + (extraClass ? ' ' + extraClass : '');
+      var titleBar = document.createElement('div');
+      titleBar.className = 'q-titlebar';
+      var title = document.createElement('span');
+      title.className = 'q-title';
+      var closeBox = document.createElement('button');
+      closeBox.className = 'q-closebox';
+      closeBox.tabIndex = -1;
+      closeBox.textContent = '\u00d7';
+      closeBox.title = 'Закрыть';
+      closeBox.setAttribute('aria-label', closeBox.title);
+      titleBar.appendChild(title);
+      titleBar.appendChild(closeBox);
+      var client = document.createElement('div');
+      client.className = 'q-client';
+      frame.appendChild(titleBar);
+      frame.appendChild(client);
+      frame.quorvaleTitle = title;
+      frame.quorvaleClient = client;
+      var id = QuorvalePage.add(frame);
+      title.id = 'q-title-' + id;
+      closeBox.addEventListener('click', function() { QuorvalePage.post(QuorvalePage.CloseBox, id, id); });
+      QuorvaleBoxes.draggable(frame, titleBar);
+      return frame;
+    },
+
+    // The caption bar moves its box, as a window's title bar does.
+    draggable: function(frame, bar) {
+      bar.addEventListener('pointerdown', function(e) {
+        var dialog = frame.parentElement;
+        if (e.target !== bar && e.target !== frame.quorvaleTitle) return;
+        if (!dialog || dialog.tagName != 'DIALOG') return;
+        var box = dialog.getBoundingClientRect();
+        var dx = e.clientX - box.left, dy = e.clientY - box.top;
+        bar.setPointerCapture(e.pointerId);
+        var move = function(m) { QuorvaleBoxes.place(dialog, m.clientX - dx, m.clientY - dy); };
+        var up = function() {
+          bar.removeEventListener('pointermove', move);
+          bar.removeEventListener('pointerup', up);
+        };
+        bar.addEventListener('pointermove', move);
+        bar.addEventListener('pointerup', up);
+      });
+    },
+
+    place: function(dialog, x, y) {
+      dialog.classList.add('q-placed');
+      dialog.style.left = Math.round(x) + 'px';
+      dialog.style.top = Math.round(y) + 'px';
+    },
+
+    // Shows the frame in a modal <dialog>: the page beneath takes no input until it closes.
+    // Esc never closes it by itself; the program hears of it and decides.
+    openModal: function(frame) {
+      var dialog = frame.quorvaleDialog;
+      if (!dialog) {
+        dialog = document.createElement('dialog');
+        dialog.className = 'q-dialog';
+        dialog.setAttribute('aria-labelledby', frame.quorvaleTitle.id);
+        var text = frame.classList.contains('q-message') ? frame.querySelector('.q-text') : null;
+        if (text) {
+          dialog.setAttribute('role', 'alertdialog');
+          dialog.setAttribute('aria-describedby', text.id);
+        }
+        dialog.addEventListener('cancel', function(e) { e.preventDefault(); });
+        // Closed by the browser rather than by the program: as its close box would be.
+        dialog.addEventListener('close', function() {
+          if (QuorvalePage.modals.indexOf(frame.quorvaleId) < 0) return;
+          QuorvalePage.modals = QuorvalePage.modals.filter(function(id) { return id !== frame.quorvaleId; });
+          QuorvalePage.post(QuorvalePage.CloseBox, frame.quorvaleId, frame.quorvaleId);
+        });
+        // A press outside the box lands on its backdrop, which would take the focus away.
+        dialog.addEventListener('mousedown', function(e) {
+          if (e.target === dialog) e.preventDefault();
+        });
+        frame.quorvaleDialog = dialog;
+        document.body.appendChild(dialog);
+      }
+      dialog.appendChild(frame);
+      var button = frame.querySelector('.q-default');
+      dialog.showModal();
+      if (button) button.focus();
+      QuorvalePage.modals.push(frame.quorvaleId);
+      QuorvaleMenus.closeMenus(false);
+      QuorvalePage.activate();
+    },
+
+    closeModal: function(frame) {
+      var dialog = frame.quorvaleDialog;
+      if (!dialog || !dialog.open) return;
+      var box = dialog.getBoundingClientRect();
+      // Shown again, it comes back where it was left.
+      QuorvaleBoxes.place(dialog, box.left, box.top);
+      QuorvalePage.modals = QuorvalePage.modals.filter(function(id) { return id !== frame.quorvaleId; });
+      dialog.close();
+      QuorvalePage.activate();
+    },
+  },
+
+  quorvale_form_create__deps: ['$QuorvaleBoxes'],
+  quorvale_form_create: function() { return QuorvaleBoxes.newFrame('').quorvaleId; },
+
+  quorvale_form_set_caption__deps: ['$QuorvalePage'],
+  quorvale_form_set_caption: function(id, caption) {
+    var frame = QuorvalePage.frame(id);
+    frame.quorvaleTitle.textContent = UTF8ToString(caption);
+    if (QuorvalePage.mainFrame === id) document.title = frame.quorvaleTitle.textContent;
+  },
+
+  quorvale_form_set_client_size__deps: ['$QuorvalePage'],
+  quorvale_form_set_client_size: function(id, width, height) {
+    var client = QuorvalePage.frame(id).quorvaleClient;
+    client.style.width = width + 'px';
+    client.style.height = height + 'px';
+  },
+
+  quorvale_form_set_color__deps: ['$QuorvalePage'],
+  quorvale_form_set_color: function(id, css) {
+    QuorvalePage.frame(id).quorvaleClient.style.background = UTF8ToString(css);
+  },
+
+  quorvale_form_open_modal__deps: ['$QuorvalePage', '$QuorvaleBoxes'],
+  quorvale_form_open_modal: function(id) { QuorvaleBoxes.openModal(QuorvalePage.frame(id)); },
+
+  quorvale_form_close_modal__deps: ['$QuorvalePage', '$QuorvaleBoxes'],
+  quorvale_form_close_modal: function(id) { QuorvaleBoxes.closeModal(QuorvalePage.frame(id)); },
+
+  quorvale_label_create__deps: ['$QuorvalePage'],
+  quorvale_label_create: function(formId) {
+    var label = document.createElement('div');
+    label.className = 'q-label';
+    QuorvalePage.frame(formId).quorvaleClient.appendChild(label);
+    return QuorvalePage.add(label);
+  },
+
+  quorvale_button_create__deps: ['$QuorvalePage'],
+  quorvale_button_create: function(formId) {
+    var button = document.createElement('button');
+    button.className = 'q-button';
+    button.type = 'button';
+    QuorvalePage.frame(formId).quorvaleClient.appendChild(button);
+    var id = QuorvalePage.add(button);
+    button.addEventListener('click', function() { QuorvalePage.post(QuorvalePage.Press, id, formId); });
+    return id;
+  },
+
+  quorvale_button_set_default__deps: ['$QuorvalePage'],
+  quorvale_button_set_default: function(id, isDefault) {
+    QuorvalePage.elements[id].classList.toggle('q-default', !!isDefault);
+  },
+
+  // A message box: its frame, captioned, with the text and one default "OK" button, whose
+  // press is told as the frame's own.
+  quorvale_message_create__deps: ['$QuorvalePage', '$QuorvaleBoxes'],
+  quorvale_message_create: function(caption, text) {
+    var frame = QuorvaleBoxes.newFrame('q-message');
+    frame.quorvaleTitle.textContent = UTF8ToString(caption);
+    var paragraph = document.createElement('p');
+    paragraph.className = 'q-text';
+    paragraph.textContent = UTF8ToString(text);
+    paragraph.id = 'q-text-' + frame.quorvaleId;
+    var button = document.createElement('button');
+    button.className = 'q-button q-default';
+    button.type = 'button';
+    button.textContent = 'OK';
+    frame.quorvaleClient.appendChild(paragraph);
+    frame.quorvaleClient.appendChild(button);
+    var id = frame.quorvaleId;
+    button.addEventListener('click', function() { QuorvalePage.post(QuorvalePage.Press, id, id); });
+    return id;
+  },
+});

@@ -1,0 +1,259 @@
+// Menus, for the browser front end's page: the menu bar, its drop-down menus and their items,
+// worked by mouse and by keyboard as on the desktop, and read by a screen reader through their
+// ARIA roles: menubar, menu, menuitem, menuitemcheckbox with its checked state, separator.
+
+mergeInto(LibraryManager.library, {
+  $QuorvaleMenus__deps: ['$QuorvalePage'],
+  $QuorvaleMenus__postset: 'QuorvaleMenus.init();',
+  $QuorvaleMenus: {
+    openMenu: null,
+    altAlone: false,
+
+    init: function() {
+      if (typeof document == 'undefined') return;
+      QuorvalePage.addStyle([
+        '.q-menubar { display: flex; height: 20px; background: var(--q-btn-face); font: 12px "Liberation Sans", Arial, sans-serif; user-select: none; position: relative; z-index: 1; }',
+        '.q-item { position: relative; display: flex; align-items: center; cursor: default; white-space: nowrap; outline: none; }',
+        '.q-menubar > .q-item { padding: 0 7px; }',
+        '.q-menubar > .q-item > .q-check { display: none; }',
+        '.q-menubar > .q-item:hover, .q-menubar > .q-item:focus, .q-menubar > .q-item.q-open { background: var(--q-bar-hover); }',
+        '.q-menu { display: none; position: absolute; left: 0; top: 20px; min-width: 160px; padding: 2px; background: var(--q-menu); border: 1px solid var(--q-menu-border); box-shadow: 2px 2px 3px rgba(0,0,0,.25); }',
+        '.q-item.q-open > .q-menu { display: block; }',
+        '.q-menu > .q-item { height: 22px; padding: 0 20px 0 0; }',
+        '.q-menu > .q-item:hover, .q-menu > .q-item:focus { background: var(--q-menu-hover); }',
+        '.q-check { display: inline-block; width: 24px; text-align: center; }',
+        '.q-checked > .q-check::before { content: "\\2713"; }',
+        '.q-item.q-separator { height: 7px; padding: 0; pointer-events: none; }',
+        '.q-item.q-separator > * { display: none; }',
+        '.q-item.q-separator::after { content: ""; flex: 1; margin: 0 2px 0 26px; border-top: 1px solid var(--q-separator); }',
+      ]);
+      // A press anywhere but in an open menu closes it, as on the desktop.
+      document.addEventListener('mousedown', function(e) {
+        if (QuorvaleMenus.openMenu && !e.target.closest('.q-menubar')) QuorvaleMenus.closeMenus(false);
+      }, true);
+      QuorvalePage.menuKey = QuorvaleMenus.pageKey;
+      document.addEventListener('keyup', QuorvaleMenus.pageKeyUp, true);
+    },
+
+    // A caption of "-" makes a separator; a separator has no checked state.
+    setRole: function(item) {
+      var separator = item.quorvaleCaption.textContent == '-';
+      item.classList.toggle('q-separator', separator);
+      var check = !separator && item.quorvaleCheckItem;
+      item.setAttribute('role', separator ? 'separator' : check ? 'menuitemcheckbox' : 'menuitem');
+      if (check) item.setAttribute('aria-checked', item.classList.contains('q-checked') ? 'true' : 'false');
+      else item.removeAttribute('aria-checked');
+    },
+
+    onBar: function(item) { return !!item.parentElement && item.parentElement.classList.contains('q-menubar'); },
+
+    visibleItems: function(container) {
+      return Array.prototype.filter.call(container.children, function(item) {
+        return item.classList.contains('q-item') && !item.classList.contains('q-hidden') &&
+          !item.classList.contains('q-separator');
+      });
+    },
+
+    // The title of the menu that is down, or null.
+    setOpen: function(top) {
+      var open = QuorvaleMenus.openMenu;
+      if (open && open !== top) {
+        open.classList.remove('q-open');
+        open.setAttribute('aria-expanded', 'false');
+      }
+      QuorvaleMenus.openMenu = top;
+      if (top) {
+        top.classList.add('q-open');
+        top.setAttribute('aria-expanded', 'true');
+      }
+    },
+
+    closeMenus: function(keepFocus) {
+      QuorvaleMenus.setOpen(null);
+      if (!keepFocus && document.activeElement && document.activeElement.closest('.q-menubar'))
+        document.activeElement.blur();
+    },
+
+    openTop: function(top, focusFirst) {
+      QuorvaleMenus.setOpen(top);
+      var items = top.quorvaleMenu ? QuorvaleMenus.visibleItems(top.quorvaleMenu) : [];
+      if (focusFirst && items.length) items[0].focus();
+      else top.focus();
+    },
+
+    choose: function(item) {
+      QuorvaleMenus.closeMenus(false);
+      QuorvalePage.post(QuorvalePage.Choose, item.quorvaleId, QuorvalePage.frameOf(item));
+    },
+
+    topOf: function(element) {
+      var item = element.closest('.q-item');
+      while (item && item.parentElement && !item.parentElement.classList.contains('q-menubar'))
+        item = item.parentElement.closest('.q-item');
+      return item;
+    },
+
+    // F10, or Alt pressed and released alone, drops the first menu down; arrows, Enter, Space
+    // and Esc work the menus.
+    pageKey: function(e) {
+      var bar = document.querySelector('.q-main .q-menubar');
+      if (!bar) return;
+      QuorvaleMenus.altAlone = e.key == 'Alt';
+      var focused = document.activeElement;
+      var inBar = focused && bar.contains(focused);
+      if (e.key == 'F10' && !inBar) {
+        QuorvaleMenus.dropFirst(bar);
+        e.preventDefault();
+        return;
+      }
+      if (!inBar) return;
+      var top = QuorvaleMenus.topOf(focused);
+      var inMenu = focused !== top;
+      var tops = QuorvaleMenus.visibleItems(bar);
+      var step = function(list, from, by) { return list[(list.indexOf(from) + by + list.length) % list.length]; };
+      switch (e.key) {
+        case 'ArrowLeft':
+        case 'ArrowRight':
+          var next = step(tops, top, e.key == 'ArrowLeft' ? -1 : 1);
+          if (QuorvaleMenus.openMenu) QuorvaleMenus.openTop(next, true);
+          else next.focus();
+          break;
+        case 'ArrowDown':
+        case 'ArrowUp':
+          if (!inMenu) {
+            QuorvaleMenus.openTop(top, true);
+          } else {
+            var items = QuorvaleMenus.visibleItems(top.quorvaleMenu);
+            step(items, focused, e.key == 'ArrowUp' ? -1 : 1).focus();
+          }
+          break;
+        case 'Enter':
+        case ' ':
+          if (inMenu) QuorvaleMenus.choose(focused);
+          else QuorvaleMenus.openTop(top, true);
+          break;
+        case 'Escape':
+          if (QuorvaleMenus.openMenu) {
+            QuorvaleMenus.closeMenus(true);
+            top.focus();
+          } else {
+            focused.blur();
+          }
+          break;
+        case 'F10':
+          QuorvaleMenus.closeMenus(false);
+          break;
+        default:
+          return;
+      }
+      e.preventDefault();
+    },
+
+    dropFirst: function(bar) {
+      var tops = QuorvaleMenus.visibleItems(bar);
+      if (tops.length) QuorvaleMenus.openTop(tops[0], true);
+    },
+
+    pageKeyUp: function(e) {
+      if (e.key != 'Alt' || !QuorvaleMenus.altAlone || QuorvalePage.modals.length) return;
+      QuorvaleMenus.altAlone = false;
+      var bar = document.querySelector('.q-main .q-menubar');
+      if (!bar) return;
+      if (bar.contains(document.activeElement)) QuorvaleMenus.closeMenus(false);
+      else QuorvaleMenus.dropFirst(bar);
+      e.preventDefault();
+    },
+  },
+
+  quorvale_menu_bar_create__deps: ['$QuorvalePage', '$QuorvaleMenus'],
+  quorvale_menu_bar_create: function() {
+    var bar = document.createElement('div');
+    bar.className = 'q-menubar';
+    bar.setAttribute('role', 'menubar');
+    return QuorvalePage.add(bar);
+  },
+
+  quorvale_menu_item_create__deps: ['$QuorvalePage', '$QuorvaleMenus'],
+  quorvale_menu_item_create: function() {
+    var item = document.createElement('div');
+    item.className = 'q-item';
+    item.tabIndex = -1;
+    item.setAttribute('role', 'menuitem');
+    var check = document.createElement('span');
+    check.className = 'q-check';
+    // The mark is told by the checked state, not read as part of the name.
+    check.setAttribute('aria-hidden', 'true');
+    var caption = document.createElement('span');
+    caption.className = 'q-caption';
+    item.appendChild(check);
+    item.appendChild(caption);
+    item.quorvaleCaption = caption;
+    // A press on a title opens or closes its menu; a click on an item chooses it.
+    item.addEventListener('mousedown', function(e) {
+      e.preventDefault();
+      e.stopPropagation();
+      if (e.button !== 0 || !QuorvaleMenus.onBar(item) || !item.quorvaleMenu) return;
+      if (QuorvaleMenus.openMenu === item) QuorvaleMenus.closeMenus(false);
+      else QuorvaleMenus.openTop(item, false);
+    });
+    item.addEventListener('click', function(e) {
+      e.stopPropagation();
+      if (e.button !== 0 || item.quorvaleMenu || item.classList.contains('q-separator')) return;
+      QuorvaleMenus.choose(item);
+    });
+    // With a menu open, the pointer moving over another title opens that one instead.
+    item.addEventListener('mouseenter', function() {
+      if (!QuorvaleMenus.onBar(item)) item.focus();
+      else if (QuorvaleMenus.openMenu && QuorvaleMenus.openMenu !== item && item.quorvaleMenu)
+        QuorvaleMenus.openTop(item, false);
+    });
+    var id = QuorvalePage.add(item);
+    caption.id = 'q-caption-' + id;
+    return id;
+  },
+
+  quorvale_menu_add__deps: ['$QuorvalePage'],
+  quorvale_menu_add: function(parentId, itemId) {
+    var parent = QuorvalePage.elements[parentId];
+    var item = QuorvalePage.elements[itemId];
+    if (parent.classList.contains('q-menubar')) {
+      parent.appendChild(item);
+      return;
+    }
+    if (!parent.quorvaleMenu) {
+      var menu = document.createElement('div');
+      menu.className = 'q-menu';
+      menu.setAttribute('role', 'menu');
+      menu.setAttribute('aria-labelledby', parent.quorvaleCaption.id);
+      parent.appendChild(menu);
+      parent.quorvaleMenu = menu;
+      // Named by its caption alone, not by the menu inside it as well.
+      parent.setAttribute('aria-labelledby', parent.quorvaleCaption.id);
+      parent.setAttribute('aria-haspopup', 'menu');
+      parent.setAttribute('aria-expanded', 'false');
+    }
+    parent.quorvaleMenu.appendChild(item);
+  },
+
+  quorvale_menu_item_set_caption__deps: ['$QuorvalePage', '$QuorvaleMenus'],
+  quorvale_menu_item_set_caption: function(id, caption) {
+    var item = QuorvalePage.elements[id];
+    item.quorvaleCaption.textContent = UTF8ToString(caption);
+    QuorvaleMenus.setRole(item);
+  },
+
+  // Once its mark has been set, either way, the item is a check item.
+  quorvale_menu_item_set_checked__deps: ['$QuorvalePage', '$QuorvaleMenus'],
+  quorvale_menu_item_set_checked: function(id, checked) {
+    var item = QuorvalePage.elements[id];
+    item.classList.toggle('q-checked', !!checked);
+    item.quorvaleCheckItem = true;
+    QuorvaleMenus.setRole(item);
+  },
+
+  quorvale_form_set_menu__deps: ['$QuorvalePage'],
+  quorvale_form_set_menu: function(formId, barId) {
+    var frame = QuorvalePage.frame(formId);
+    frame.insertBefore(QuorvalePage.elements[barId], frame.quorvaleClient);
+  },
+});

@@ -1,0 +1,121 @@
+// The surface and its input, for the browser front end's page: an image control's canvas,
+// painted from the program's pixels or showing a picture the page carries, and the presses
+// and moves of the mouse on it.
+
+mergeInto(LibraryManager.library, {
+  $QuorvaleSurface__deps: ['$QuorvalePage'],
+  $QuorvaleSurface__postset: 'QuorvaleSurface.init();',
+  $QuorvaleSurface: {
+    init: function() {
+      QuorvalePage.addStyle([
+        '.q-image { position: absolute; left: 0; top: 0; overflow: hidden; }',
+        '.q-image > canvas, .q-image > img { position: absolute; left: 0; top: 0; }',
+      ]);
+    },
+
+    shiftOf: function(e) {
+      var shift = 0;
+      if (e.shiftKey) shift |= 1;
+      if (e.altKey) shift |= 2;
+      if (e.ctrlKey) shift |= 4;
+      if (e.buttons & 1) shift |= 8;
+      if (e.buttons & 2) shift |= 16;
+      if (e.buttons & 4) shift |= 32;
+      return shift;
+    },
+
+    // The program's buttons: 0 left, 1 right, 2 middle; the DOM's: 0 left, 1 middle, 2 right.
+    buttonOf: function(e) { return e.button == 1 ? 2 : e.button == 2 ? 1 : 0; },
+  },
+
+  quorvale_image_create__deps: ['$QuorvalePage', '$QuorvaleSurface'],
+  quorvale_image_create: function(formId) {
+    var box = document.createElement('div');
+    box.className = 'q-image';
+    QuorvalePage.frame(formId).quorvaleClient.appendChild(box);
+    var id = QuorvalePage.add(box);
+    var at = function(e) {
+      var rect = box.getBoundingClientRect();
+      return [Math.floor(e.clientX - rect.left), Math.floor(e.clientY - rect.top)];
+    };
+    box.addEventListener('mousedown', function(e) {
+      var p = at(e);
+      var shift = QuorvaleSurface.shiftOf(e) | (e.detail == 2 ? 64 : 0);
+      QuorvalePage.post(QuorvalePage.MouseDown, id, formId, QuorvaleSurface.buttonOf(e), p[0], p[1], shift);
+      e.preventDefault();
+    });
+    box.addEventListener('mousemove', function(e) {
+      var p = at(e);
+      var queue = QuorvalePage.queue;
+      var last = queue[queue.length - 1];
+      // Moves that the program has not taken yet are worth only their last place.
+      if (last && last[0] == QuorvalePage.MouseMove && last[1] == id) queue.pop();
+      QuorvalePage.post(QuorvalePage.MouseMove, id, formId, 0, p[0], p[1], QuorvaleSurface.shiftOf(e));
+    });
+    box.addEventListener('contextmenu', function(e) { e.preventDefault(); });
+    return id;
+  },
+
+  quorvale_image_fill_client__deps: ['$QuorvalePage'],
+  quorvale_image_fill_client: function(id, fill) {
+    var style = QuorvalePage.elements[id].style;
+    if (fill) {
+      style.left = style.top = '0';
+      style.width = style.height = '100%';
+    }
+  },
+
+  quorvale_image_set_cursor__deps: ['$QuorvalePage'],
+  quorvale_image_set_cursor: function(id, cursor) {
+    QuorvalePage.elements[id].style.cursor = ['', 'pointer', 'crosshair'][cursor] || '';
+  },
+
+  // A picture, to a screen reader, named as the program names it.
+  quorvale_image_set_accessible_name__deps: ['$QuorvalePage'],
+  quorvale_image_set_accessible_name: function(id, name) {
+    var box = QuorvalePage.elements[id];
+    box.setAttribute('role', 'img');
+    box.setAttribute('aria-label', UTF8ToString(name));
+  },
+
+  // The canvas holds the device pixels; its size on the page is the logical one.
+  quorvale_image_create_canvas__deps: ['$QuorvalePage'],
+  quorvale_image_create_canvas: function(id, width, height, deviceWidth, deviceHeight) {
+    var box = QuorvalePage.elements[id];
+    var canvas = document.createElement('canvas');
+    canvas.width = deviceWidth;
+    canvas.height = deviceHeight;
+    canvas.style.width = width + 'px';
+    canvas.style.height = height + 'px';
+    box.insertBefore(canvas, box.firstChild);
+    box.quorvaleCanvas = canvas;
+    box.quorvalePixels = new ImageData(deviceWidth, deviceHeight);
+  },
+
+  // Copies the canvas's 0xFFRRGGBB words to the screen as the RGBA bytes that it takes.
+  quorvale_image_paint__deps: ['$QuorvalePage'],
+  quorvale_image_paint: function(id, bits) {
+    var box = QuorvalePage.elements[id];
+    var pixels = box.quorvalePixels;
+    var count = pixels.width * pixels.height;
+    var source = HEAPU32.subarray(bits >> 2, (bits >> 2) + count);
+    var target = new Uint32Array(pixels.data.buffer);
+    for (var i = 0; i < count; i++) {
+      var word = source[i];
+      target[i] = (word & 0xff00ff00) | ((word >>> 16) & 0xff) | ((word & 0xff) << 16);
+    }
+    box.quorvaleCanvas.getContext('2d').putImageData(pixels, 0, 0);
+  },
+
+  quorvale_image_load_picture__deps: ['$QuorvalePage'],
+  quorvale_image_load_picture: function(id, name) {
+    var url = QuorvalePage.pictureUrl(UTF8ToString(name));
+    if (!url) return;
+    var box = QuorvalePage.elements[id];
+    var picture = document.createElement('img');
+    picture.src = url;
+    picture.draggable = false;
+    if (box.quorvaleCanvas) box.quorvaleCanvas.remove();
+    box.appendChild(picture);
+  },
+});

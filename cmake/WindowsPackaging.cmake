@@ -18,7 +18,6 @@ set(CPACK_NSIS_INSTALLED_ICON_NAME "bin\\\\${QUORVALE_EXECUTABLE}.exe")
 set(CPACK_NSIS_MUI_ICON "${PROJECT_SOURCE_DIR}/resources/icons/${QUORVALE_APPLICATION_ID}.ico")
 set(CPACK_NSIS_MUI_UNIICON "${PROJECT_SOURCE_DIR}/resources/icons/${QUORVALE_APPLICATION_ID}.ico")
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
-set(CPACK_NSIS_BRANDING_TEXT "${QUORVALE_PRODUCT_NAME} ${QUORVALE_PRODUCT_VERSION}")
 # Our own installer script, NSIS.template.in beside this file, instead of CPack's.
 set(CPACK_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR})
 # The names are Cyrillic: the installer is a Unicode one.

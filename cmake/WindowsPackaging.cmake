@@ -12,14 +12,14 @@ set(CPACK_PACKAGE_INSTALL_DIRECTORY "${QUORVALE_PRODUCT_NAME}")
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY "${QUORVALE_APPLICATION_ID}")
 set(CPACK_NSIS_PACKAGE_NAME "${QUORVALE_PRODUCT_NAME}")
 set(CPACK_NSIS_DISPLAY_NAME "${QUORVALE_PRODUCT_NAME}")
-# The Start-menu entry, named as the window is, and the uninstaller's entry beside it.
-set(CPACK_PACKAGE_EXECUTABLES ${QUORVALE_EXECUTABLE} "${QUORVALE_PRODUCT_NAME}")
+# The program: the Start-menu entry, named as the window is, starts it, and the entry of the
+# installed programs shows its icon.
 set(CPACK_NSIS_INSTALLED_ICON_NAME "bin\\\\${QUORVALE_EXECUTABLE}.exe")
 set(CPACK_NSIS_MUI_ICON "${PROJECT_SOURCE_DIR}/resources/icons/${QUORVALE_APPLICATION_ID}.ico")
 set(CPACK_NSIS_MUI_UNIICON "${PROJECT_SOURCE_DIR}/resources/icons/${QUORVALE_APPLICATION_ID}.ico")
-set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
-set(CPACK_NSIS_MODIFY_PATH OFF)
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
+# Our own installer script, NSIS.template.in beside this file, instead of CPack's.
+set(CPACK_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR})
 # The names are Cyrillic: the installer is a Unicode one.
 set(CPACK_NSIS_EXECUTABLE ${CMAKE_CURRENT_LIST_DIR}/makensis-unicode)
 

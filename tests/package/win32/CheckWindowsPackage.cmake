@@ -1,6 +1,6 @@
 # Packs the build into a scratch folder and checks what a Windows player gets: a program file
-# that needs no DLL beside it, a zip that holds it alone, and an installer whose script makes a
-# Start-menu entry and an uninstaller.
+# that needs no DLL beside it, a zip that holds it alone, and one installer, which the test
+# installer.windows runs.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 execute_process(COMMAND cpack -B ${WORK} WORKING_DIRECTORY ${BUILD_DIR} RESULT_VARIABLE result OUTPUT_VARIABLE output
@@ -38,14 +38,4 @@ if(NOT entries MATCHES "^[^;/]+/bin/${EXECUTABLE}\\.exe$")
   message(FATAL_ERROR "the zip should hold the program alone, not:\n${listing}")
 endif()
 
-file(GLOB_RECURSE scripts ${WORK}/_CPack_Packages/*/project.nsi)
-file(READ ${scripts} script)
-foreach(expected
-    "CreateShortCut \"$SMPROGRAMS\\$STARTMENU_FOLDER\\${PRODUCT_NAME}.lnk\" \"$INSTDIR\\bin\\${EXECUTABLE}.exe\""
-    "WriteUninstaller \"$INSTDIR\\Uninstall.exe\"")
-  string(FIND "${script}" "${expected}" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "the installer script lacks: ${expected}")
-  endif()
-endforeach()
 message(STATUS "${zips} and ${installers} check out")

@@ -19,8 +19,11 @@ std::vector<HWND>& ModalForms() {
   return forms;
 }
 
+// A system colour is the desktop's at the time of asking, since its scheme may change while
+// the program runs. The text on the face is the buttons' text, which a scheme pairs with it.
 COLORREF ColorRef(TColor color) {
   if (color == clBtnFace) return GetSysColor(COLOR_BTNFACE);
+  if (color == clWindowText) return GetSysColor(COLOR_BTNTEXT);
   return RGB((color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF);
 }
 
@@ -33,7 +36,6 @@ BOOL CALLBACK CollectEnabledWindow(HWND window, LPARAM list) {
 
 TFormWindow::TFormWindow(TForm& owner) : Owner(owner) {
   RegisterWindowClass(FormClass, Procedure);
-  BackgroundBrush = CreateSolidBrush(ColorRef(Color));
   Window = CreateWindowExW(ExtendedStyle(), FormClass, L"", WindowStyle(), CW_USEDEFAULT, CW_USEDEFAULT,
                            CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr), this);
 }
@@ -41,7 +43,7 @@ TFormWindow::TFormWindow(TForm& owner) : Owner(owner) {
 TFormWindow::~TFormWindow() {
   EndModal();
   DestroyWindow(Window);
-  DeleteObject(BackgroundBrush);
+  if (BackgroundBrush != nullptr) DeleteObject(BackgroundBrush);
   if (Font != nullptr) DeleteObject(Font);
 }
 
@@ -120,12 +122,25 @@ std::int32_t TFormWindow::ClientHeight() const {
 
 void TFormWindow::SetColor(TColor color) {
   Color = color;
-  DeleteObject(BackgroundBrush);
-  BackgroundBrush = CreateSolidBrush(ColorRef(color));
-  InvalidateRect(Window, nullptr, TRUE);
+  Repaint();
 }
 
 COLORREF TFormWindow::BackgroundColor() const { return ColorRef(Color); }
+
+// Made again whenever the colour it stands for has changed, a system colour by a change of
+// the desktop's scheme.
+HBRUSH TFormWindow::Background() {
+  const COLORREF color = BackgroundColor();
+  if (BackgroundBrush == nullptr || color != BrushColor) {
+    if (BackgroundBrush != nullptr) DeleteObject(BackgroundBrush);
+    BackgroundBrush = CreateSolidBrush(color);
+    BrushColor = color;
+  }
+  return BackgroundBrush;
+}
+
+// The controls too, which paint beside them in the form's colours.
+void TFormWindow::Repaint() { RedrawWindow(Window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN); }
 
 void TFormWindow::SetFont(const std::string& family, std::int32_t pixelHeight) {
   FontFamily = family;
@@ -298,7 +313,7 @@ LRESULT TFormWindow::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND: {
       RECT client;
       GetClientRect(Window, &client);
-      FillRect(reinterpret_cast<HDC>(wParam), &client, BackgroundBrush);
+      FillRect(reinterpret_cast<HDC>(wParam), &client, Background());
       return 1;
     }
     case WM_SIZE:
@@ -317,12 +332,22 @@ LRESULT TFormWindow::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
     // Labels are drawn in the desktop's text colour on the form's background.
     case WM_CTLCOLORSTATIC: {
       const HDC context = reinterpret_cast<HDC>(wParam);
-      SetTextColor(context, GetSysColor(COLOR_WINDOWTEXT));
+      SetTextColor(context, ColorRef(clWindowText));
       SetBkColor(context, BackgroundColor());
-      return reinterpret_cast<LRESULT>(BackgroundBrush);
+      return reinterpret_cast<LRESULT>(Background());
     }
     case WM_CTLCOLORBTN:
-      return reinterpret_cast<LRESULT>(BackgroundBrush);
+      return reinterpret_cast<LRESULT>(Background());
+    // The desktop's scheme or theme has changed: the form paints itself again in its colours.
+    // A button, a common control, learns of a change of colours only from its form, and
+    // repaints itself.
+    case WM_SYSCOLORCHANGE:
+    case WM_THEMECHANGED:
+      if (message == WM_SYSCOLORCHANGE)
+        for (const TChildPlace* child : Children)
+          if (child->Handle != nullptr) SendMessageW(child->Handle, message, wParam, lParam);
+      Repaint();
+      return 0;
     case WM_ACTIVATE:
       DefWindowProcW(Window, message, wParam, lParam);
       // A minimised window is activated without being shown; it counts once restored.

@@ -29,7 +29,8 @@ public:
   bool IsDialog() const { return Style == bsDialog; }
   void SetCentredOnFirstShow(bool centred) { CentredOnFirstShow = centred; }
   void SetColor(TColor color);
-  HBRUSH Background() const { return BackgroundBrush; }
+  // The background of the client area, its system colour as the desktop's scheme has it now.
+  HBRUSH Background();
   COLORREF BackgroundColor() const;
   void SetFont(const std::string& family, std::int32_t pixelHeight);
   void SetMenu(HMENU bar);
@@ -65,6 +66,7 @@ private:
   void CentreOnScreen();
   void EndModal();
   void MakeFont();
+  void Repaint();
 
   TForm& Owner;
   HWND Window = nullptr;
@@ -76,6 +78,7 @@ private:
   bool WasShown = false;
   TColor Color = clBtnFace;
   HBRUSH BackgroundBrush = nullptr;
+  COLORREF BrushColor = 0;
   std::string FontFamily = "MS Sans Serif";
   std::int32_t FontHeight = 11;
   HFONT Font = nullptr;

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "Application.h"
-#include "FontMatch.h"
+#include "MatchedFont.h"
+#include "MenuNode.h"
 #include "Scale.h"
 #include "WideText.h"
 #include "Win32Native.h"
@@ -44,7 +45,6 @@ TFormWindow::~TFormWindow() {
   EndModal();
   DestroyWindow(Window);
   if (BackgroundBrush != nullptr) DeleteObject(BackgroundBrush);
-  if (Font != nullptr) DeleteObject(Font);
 }
 
 std::uint32_t TFormWindow::Dpi() const { return GetDpiForWindow(Window); }
@@ -139,7 +139,7 @@ HBRUSH TFormWindow::Background() {
   return BackgroundBrush;
 }
 
-// The controls too, which paint beside them in the form's colours.
+// The controls too, which paint their backgrounds in the form's colour.
 void TFormWindow::Repaint() { RedrawWindow(Window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN); }
 
 void TFormWindow::SetFont(const std::string& family, std::int32_t pixelHeight) {
@@ -152,18 +152,16 @@ void TFormWindow::SetFont(const std::string& family, std::int32_t pixelHeight) {
 // which the main window, with no button, need never do.
 HFONT TFormWindow::FormFont() {
   if (Font == nullptr) MakeFont();
-  return Font;
+  return Font.get();
 }
 
+// The buttons take the new font before the old one goes.
 void TFormWindow::MakeFont() {
-  const HFONT old = Font;
-  Font = CreateFontW(-ToDevice(FontHeight, Dpi()), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                     MatchedFamily(FontFamily).c_str());
+  TFontHandle font = MatchedFont(FontFamily, FontHeight, Dpi());
   for (const TChildPlace* child : Children)
     if (child->IsButton && child->Handle != nullptr)
-      SendMessageW(child->Handle, WM_SETFONT, reinterpret_cast<WPARAM>(Font), TRUE);
-  if (old != nullptr) DeleteObject(old);
+      SendMessageW(child->Handle, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
+  Font = std::move(font);
 }
 
 void TFormWindow::SetMenu(HMENU bar) {
@@ -338,14 +336,15 @@ LRESULT TFormWindow::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_CTLCOLORBTN:
       return reinterpret_cast<LRESULT>(Background());
-    // The desktop's scheme or theme has changed: the form paints itself again in its colours.
-    // A button, a common control, learns of a change of colours only from its form, and
-    // repaints itself.
+    // The desktop's colours have changed: the form and its labels paint again in them, and a
+    // button, a common control, learns of the change only from its form and repaints itself.
     case WM_SYSCOLORCHANGE:
+      for (const TChildPlace* child : Children)
+        if (child->Handle != nullptr) SendMessageW(child->Handle, message, wParam, lParam);
+      Repaint();
+      return 0;
+    // The theme has changed, which every window hears of itself.
     case WM_THEMECHANGED:
-      if (message == WM_SYSCOLORCHANGE)
-        for (const TChildPlace* child : Children)
-          if (child->Handle != nullptr) SendMessageW(child->Handle, message, wParam, lParam);
       Repaint();
       return 0;
     case WM_ACTIVATE:
@@ -370,7 +369,7 @@ LRESULT TFormWindow::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
         }
       } else if (HIWORD(wParam) == 0) {
         // Esc sends the dialog's cancel command, which no menu item has: it closes nothing.
-        TNative::RunCommand(LOWORD(wParam));
+        TMenuNode::Run(LOWORD(wParam));
       }
       return 0;
     case WM_CLOSE:

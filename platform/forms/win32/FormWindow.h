@@ -8,6 +8,7 @@
 #include "ChildPlace.h"
 #include "Events.h"
 #include "Form.h"
+#include "MatchedFont.h"
 #include "WinApi.h"
 
 // The top-level window of a form. Sizes are kept in logical pixels and applied at the dpi of
@@ -81,7 +82,7 @@ private:
   COLORREF BrushColor = 0;
   std::string FontFamily = "MS Sans Serif";
   std::int32_t FontHeight = 11;
-  HFONT Font = nullptr;
+  TFontHandle Font;
   std::vector<TChildPlace*> Children;
   HWND DefaultButton = nullptr;
   bool InModal = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Application.h"
+#include "EventLoop.h"
 #include "MatchedFont.h"
 #include "MenuNode.h"
 #include "Scale.h"
@@ -239,7 +240,7 @@ TModalResult TFormWindow::RunModal() {
       PostQuitMessage(static_cast<int>(message.wParam));
       break;
     }
-    if (got > 0) TNative::Dispatch(message);
+    if (got > 0) DispatchWithDialogKeys(message);
   }
   EndModal();
   SetWindowLongPtrW(Window, GWLP_HWNDPARENT, 0);

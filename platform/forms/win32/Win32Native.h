@@ -32,9 +32,6 @@ struct TNative {
   // The window whose menu bar holds the item, or null.
   static HWND MenuWindow(const TMenuItem& item);
 
-  // One message of the event loop, given as the loops of this front end give it: keys that
-  // move and press the buttons of a form or a dialog go to it first.
-  static void Dispatch(MSG& message);
   // The form shown modally innermost, null when none is.
   static HWND ModalForm();
 };

@@ -14,7 +14,7 @@ constexpr std::int32_t LabelHeight = 14;
 
 void PlaceLabel(TLabel& label, std::int32_t left, std::int32_t top, std::int32_t width, const std::string& text) {
   label.SetBounds(left, top, width, LabelHeight);
-  label.SetFont("Courier New", 11, RUSSIAN_CHARSET);
+  label.SetFont("Courier New", 11, TFontCharset::Russian);
   label.SetCaption(text);
 }
 

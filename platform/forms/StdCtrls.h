@@ -11,7 +11,8 @@
 
 class TForm;
 
-enum TFontCharset { DEFAULT_CHARSET, RUSSIAN_CHARSET };
+// The script a label's font is chosen for, where a family has faces for several.
+enum class TFontCharset { Default, Russian };
 
 // A line of static text, in the desktop's window-text colour (clWindowText) on its form's
 // background. While it is shown, its bounds grow to hold all of the text.
@@ -24,7 +25,7 @@ public:
   void SetCaption(const std::string& caption);
   std::string Caption() const;
   // The family is matched to an installed font of the same metrics where it is missing.
-  void SetFont(const std::string& family, std::int32_t pixelHeight, TFontCharset charset = DEFAULT_CHARSET);
+  void SetFont(const std::string& family, std::int32_t pixelHeight, TFontCharset charset = TFontCharset::Default);
 
 private:
   friend struct TNative;

@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include "EventLoop.h"
 #include "FormWindow.h"
 #include "Win32Native.h"
 
@@ -25,11 +26,11 @@ int TApplication::Run() {
   MSG message;
   BOOL got;
   while ((got = GetMessageW(&message, nullptr, 0, 0)) != 0)
-    if (got > 0) TNative::Dispatch(message);
+    if (got > 0) DispatchWithDialogKeys(message);
   return static_cast<int>(message.wParam);
 }
 
-void TNative::Dispatch(MSG& message) {
+void DispatchWithDialogKeys(MSG& message) {
   const HWND root = message.hwnd != nullptr ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
   if (root != nullptr) {
     wchar_t name[16];

@@ -5,9 +5,31 @@
 
 #include "WinApi.h"
 
+class TFormWindow;
+
 // Where a control lies in its form, in the form's logical pixels; the form places it at the
-// screen's scale, and again whenever its client area or its scale changes.
+// screen's scale, and again whenever its client area or its scale changes. A control holds its
+// place for its whole life: made, the place joins the form; gone, it leaves the form and
+// destroys the control's window.
 struct TChildPlace {
+  explicit TChildPlace(TFormWindow& form);
+  ~TChildPlace();
+  TChildPlace(const TChildPlace&) = delete;
+  TChildPlace& operator=(const TChildPlace&) = delete;
+
+  // The work a control leaves until its form is first shown, since the about box, made at
+  // start-up, is seldom shown at all: it runs then, before the form appears, or at once on a
+  // form shown before.
+  void MakeOnFirstShow(std::function<void()> make);
+
+  void SetBounds(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) {
+    Left = left;
+    Top = top;
+    Width = width;
+    Height = height;
+  }
+
+  TFormWindow& Form;
   HWND Handle = nullptr;
   std::int32_t Left = 0;
   std::int32_t Top = 0;
@@ -19,16 +41,8 @@ struct TChildPlace {
   bool IsButton = false;
   // Runs when the form moves to a screen of another scale, before the control is placed again.
   std::function<void()> OnRescale;
-  // Runs when the form is first shown, before it appears: the work a control leaves until
-  // then, since the about box, made at start-up, is seldom shown at all.
+  // Runs when the form is first shown, before it appears.
   std::function<void()> OnFirstShow;
-
-  void SetBounds(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) {
-    Left = left;
-    Top = top;
-    Width = width;
-    Height = height;
-  }
 };
 
 // What a control does when it is pressed; its window's user data points to it.

@@ -1,6 +1,7 @@
 #include "Form.h"
 
 #include "FormWindow.h"
+#include "MenuNode.h"
 #include "Menus.h"
 #include "WideText.h"
 #include "Win32Native.h"
@@ -45,8 +46,9 @@ void TForm::SetColor(TColor color) { Impl->Window.SetColor(color); }
 void TForm::SetFont(const std::string& family, std::int32_t pixelHeight) { Impl->Window.SetFont(family, pixelHeight); }
 
 void TForm::SetMenu(TMainMenu& menu) {
-  TNative::AttachBar(menu, Impl->Window.Handle());
-  Impl->Window.SetMenu(TNative::Bar(menu));
+  TMenuNode& bar = TNative::Node(menu);
+  bar.ShowIn(Impl->Window.Handle());
+  Impl->Window.SetMenu(bar.Menu());
 }
 
 void TForm::Show() { Impl->Window.Show(); }

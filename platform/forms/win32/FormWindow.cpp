@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "Application.h"
-#include "FontMatch.h"
+#include "EventLoop.h"
+#include "MatchedFont.h"
+#include "MenuNode.h"
 #include "Scale.h"
 #include "WideText.h"
 #include "Win32Native.h"
@@ -19,8 +21,11 @@ std::vector<HWND>& ModalForms() {
   return forms;
 }
 
+// A system colour is the desktop's at the time of asking, since its scheme may change while
+// the program runs. The text on the face is the buttons' text, which a scheme pairs with it.
 COLORREF ColorRef(TColor color) {
   if (color == clBtnFace) return GetSysColor(COLOR_BTNFACE);
+  if (color == clWindowText) return GetSysColor(COLOR_BTNTEXT);
   return RGB((color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF);
 }
 
@@ -33,7 +38,6 @@ BOOL CALLBACK CollectEnabledWindow(HWND window, LPARAM list) {
 
 TFormWindow::TFormWindow(TForm& owner) : Owner(owner) {
   RegisterWindowClass(FormClass, Procedure);
-  BackgroundBrush = CreateSolidBrush(ColorRef(Color));
   Window = CreateWindowExW(ExtendedStyle(), FormClass, L"", WindowStyle(), CW_USEDEFAULT, CW_USEDEFAULT,
                            CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr), this);
 }
@@ -41,8 +45,7 @@ TFormWindow::TFormWindow(TForm& owner) : Owner(owner) {
 TFormWindow::~TFormWindow() {
   EndModal();
   DestroyWindow(Window);
-  DeleteObject(BackgroundBrush);
-  if (Font != nullptr) DeleteObject(Font);
+  if (BackgroundBrush != nullptr) DeleteObject(BackgroundBrush);
 }
 
 std::uint32_t TFormWindow::Dpi() const { return GetDpiForWindow(Window); }
@@ -120,12 +123,25 @@ std::int32_t TFormWindow::ClientHeight() const {
 
 void TFormWindow::SetColor(TColor color) {
   Color = color;
-  DeleteObject(BackgroundBrush);
-  BackgroundBrush = CreateSolidBrush(ColorRef(color));
-  InvalidateRect(Window, nullptr, TRUE);
+  Repaint();
 }
 
 COLORREF TFormWindow::BackgroundColor() const { return ColorRef(Color); }
+
+// Made again whenever the colour it stands for has changed, a system colour by a change of
+// the desktop's scheme.
+HBRUSH TFormWindow::Background() {
+  const COLORREF color = BackgroundColor();
+  if (BackgroundBrush == nullptr || color != BrushColor) {
+    if (BackgroundBrush != nullptr) DeleteObject(BackgroundBrush);
+    BackgroundBrush = CreateSolidBrush(color);
+    BrushColor = color;
+  }
+  return BackgroundBrush;
+}
+
+// The controls too, which paint their backgrounds in the form's colour.
+void TFormWindow::Repaint() { RedrawWindow(Window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN); }
 
 void TFormWindow::SetFont(const std::string& family, std::int32_t pixelHeight) {
   FontFamily = family;
@@ -137,18 +153,16 @@ void TFormWindow::SetFont(const std::string& family, std::int32_t pixelHeight) {
 // which the main window, with no button, need never do.
 HFONT TFormWindow::FormFont() {
   if (Font == nullptr) MakeFont();
-  return Font;
+  return Font.get();
 }
 
+// The buttons take the new font before the old one goes.
 void TFormWindow::MakeFont() {
-  const HFONT old = Font;
-  Font = CreateFontW(-ToDevice(FontHeight, Dpi()), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                     MatchedFamily(FontFamily).c_str());
+  TFontHandle font = MatchedFont(FontFamily, FontHeight, Dpi());
   for (const TChildPlace* child : Children)
     if (child->IsButton && child->Handle != nullptr)
-      SendMessageW(child->Handle, WM_SETFONT, reinterpret_cast<WPARAM>(Font), TRUE);
-  if (old != nullptr) DeleteObject(old);
+      SendMessageW(child->Handle, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
+  Font = std::move(font);
 }
 
 void TFormWindow::SetMenu(HMENU bar) {
@@ -226,7 +240,7 @@ TModalResult TFormWindow::RunModal() {
       PostQuitMessage(static_cast<int>(message.wParam));
       break;
     }
-    if (got > 0) TNative::Dispatch(message);
+    if (got > 0) DispatchWithDialogKeys(message);
   }
   EndModal();
   SetWindowLongPtrW(Window, GWLP_HWNDPARENT, 0);
@@ -298,7 +312,7 @@ LRESULT TFormWindow::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND: {
       RECT client;
       GetClientRect(Window, &client);
-      FillRect(reinterpret_cast<HDC>(wParam), &client, BackgroundBrush);
+      FillRect(reinterpret_cast<HDC>(wParam), &client, Background());
       return 1;
     }
     case WM_SIZE:
@@ -317,12 +331,23 @@ LRESULT TFormWindow::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
     // Labels are drawn in the desktop's text colour on the form's background.
     case WM_CTLCOLORSTATIC: {
       const HDC context = reinterpret_cast<HDC>(wParam);
-      SetTextColor(context, GetSysColor(COLOR_WINDOWTEXT));
+      SetTextColor(context, ColorRef(clWindowText));
       SetBkColor(context, BackgroundColor());
-      return reinterpret_cast<LRESULT>(BackgroundBrush);
+      return reinterpret_cast<LRESULT>(Background());
     }
     case WM_CTLCOLORBTN:
-      return reinterpret_cast<LRESULT>(BackgroundBrush);
+      return reinterpret_cast<LRESULT>(Background());
+    // The desktop's colours have changed: the form and its labels paint again in them, and a
+    // button, a common control, learns of the change only from its form and repaints itself.
+    case WM_SYSCOLORCHANGE:
+      for (const TChildPlace* child : Children)
+        if (child->Handle != nullptr) SendMessageW(child->Handle, message, wParam, lParam);
+      Repaint();
+      return 0;
+    // The theme has changed, which every window hears of itself.
+    case WM_THEMECHANGED:
+      Repaint();
+      return 0;
     case WM_ACTIVATE:
       DefWindowProcW(Window, message, wParam, lParam);
       // A minimised window is activated without being shown; it counts once restored.
@@ -345,7 +370,7 @@ LRESULT TFormWindow::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
         }
       } else if (HIWORD(wParam) == 0) {
         // Esc sends the dialog's cancel command, which no menu item has: it closes nothing.
-        TNative::RunCommand(LOWORD(wParam));
+        TMenuNode::Run(LOWORD(wParam));
       }
       return 0;
     case WM_CLOSE:

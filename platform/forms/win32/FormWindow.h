@@ -8,6 +8,7 @@
 #include "ChildPlace.h"
 #include "Events.h"
 #include "Form.h"
+#include "MatchedFont.h"
 #include "WinApi.h"
 
 // The top-level window of a form. Sizes are kept in logical pixels and applied at the dpi of
@@ -29,7 +30,8 @@ public:
   bool IsDialog() const { return Style == bsDialog; }
   void SetCentredOnFirstShow(bool centred) { CentredOnFirstShow = centred; }
   void SetColor(TColor color);
-  HBRUSH Background() const { return BackgroundBrush; }
+  // The background of the client area, its system colour as the desktop's scheme has it now.
+  HBRUSH Background();
   COLORREF BackgroundColor() const;
   void SetFont(const std::string& family, std::int32_t pixelHeight);
   void SetMenu(HMENU bar);
@@ -65,6 +67,7 @@ private:
   void CentreOnScreen();
   void EndModal();
   void MakeFont();
+  void Repaint();
 
   TForm& Owner;
   HWND Window = nullptr;
@@ -76,9 +79,10 @@ private:
   bool WasShown = false;
   TColor Color = clBtnFace;
   HBRUSH BackgroundBrush = nullptr;
+  COLORREF BrushColor = 0;
   std::string FontFamily = "MS Sans Serif";
   std::int32_t FontHeight = 11;
-  HFONT Font = nullptr;
+  TFontHandle Font;
   std::vector<TChildPlace*> Children;
   HWND DefaultButton = nullptr;
   bool InModal = false;

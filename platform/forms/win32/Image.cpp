@@ -57,15 +57,16 @@ struct TImage::TImpl {
 
   TImage& Image;
   TFormWindow& Form;
-  TChildPlace Place;
   TCursor Cursor = crDefault;
   std::unique_ptr<TCanvas> Surface;
   std::wstring PictureName;
   // Loaded when first painted: the about box, made at start-up, is seldom shown at all.
   HICON Picture = nullptr;
+  // The last member, so that the window goes before the surface it shows.
+  TChildPlace Place;
 };
 
-TImage::TImpl::TImpl(TImage& image, TForm& owner) : Image(image), Form(TNative::Window(owner)) {
+TImage::TImpl::TImpl(TImage& image, TForm& owner) : Image(image), Form(TNative::Window(owner)), Place(Form) {
   RegisterWindowClass(ImageClass, Procedure, CS_DBLCLKS);
   // Controls are visible unless hidden, also when added to a form shown already.
   CreateWindowExW(0, ImageClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, 0, 0,
@@ -75,12 +76,9 @@ TImage::TImpl::TImpl(TImage& image, TForm& owner) : Image(image), Form(TNative::
     if (Picture != nullptr) DestroyIcon(Picture);
     Picture = nullptr;
   };
-  Form.Attach(Place);
 }
 
 TImage::TImpl::~TImpl() {
-  Form.Detach(Place);
-  DestroyWindow(Place.Handle);
   if (Picture != nullptr) DestroyIcon(Picture);
 }
 

@@ -3,10 +3,9 @@
 #include <algorithm>
 
 #include "ChildPlace.h"
-#include "FontCharset.h"
-#include "FontMatch.h"
 #include "Form.h"
 #include "FormWindow.h"
+#include "MatchedFont.h"
 #include "Mnemonic.h"
 #include "Scale.h"
 #include "WideText.h"
@@ -30,17 +29,9 @@ HWND MakeControl(const wchar_t* windowClass, DWORD style, TFormWindow& form) {
 // the manifest a static control also comes from common controls 6, and measuring loads the
 // font; the about box, made at start-up, is seldom shown at all.
 struct TLabel::TImpl {
-  explicit TImpl(TForm& owner) : Form(TNative::Window(owner)) {
+  explicit TImpl(TForm& owner) : Form(TNative::Window(owner)), Place(Form) {
     Place.OnRescale = [this] { MakeFont(); };
-    Place.OnFirstShow = [this] { Make(); };
-    Form.Attach(Place);
-    if (Form.ShownBefore()) Make();
-  }
-
-  ~TImpl() {
-    Form.Detach(Place);
-    if (Place.Handle != nullptr) DestroyWindow(Place.Handle);
-    if (Font != nullptr) DeleteObject(Font);
+    Place.MakeOnFirstShow([this] { Make(); });
   }
 
   void Make();
@@ -48,15 +39,16 @@ struct TLabel::TImpl {
   void Fit();
 
   TFormWindow& Form;
-  TChildPlace Place;
   // As laid out; the place grows from them to hold the text.
   std::int32_t Width = 0;
   std::int32_t Height = 0;
   std::string Caption;
   std::string Family;
   std::int32_t PixelHeight = 0;
-  BYTE Charset = DEFAULT_CHARSET;
-  HFONT Font = nullptr;
+  TFontCharset Charset = TFontCharset::Default;
+  TFontHandle Font;
+  // The last member, so that the window goes before the font it shows.
+  TChildPlace Place;
 };
 
 void TLabel::TImpl::Make() {
@@ -70,12 +62,9 @@ void TLabel::TImpl::Make() {
 
 void TLabel::TImpl::MakeFont() {
   if (Family.empty() || Place.Handle == nullptr) return;
-  const HFONT old = Font;
-  Font = CreateFontW(-ToDevice(PixelHeight, Form.Dpi()), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, Charset,
-                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                     MatchedFamily(Family).c_str());
-  SendMessageW(Place.Handle, WM_SETFONT, reinterpret_cast<WPARAM>(Font), TRUE);
-  if (old != nullptr) DeleteObject(old);
+  TFontHandle font = MatchedFont(Family, PixelHeight, Form.Dpi(), Charset);
+  SendMessageW(Place.Handle, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
+  Font = std::move(font);
   Fit();
 }
 
@@ -88,7 +77,8 @@ void TLabel::TImpl::Fit() {
   const std::wstring text = Wide(Caption);
   if (!text.empty()) {
     const HDC context = GetDC(Place.Handle);
-    const HGDIOBJ old = SelectObject(context, Font != nullptr ? static_cast<HGDIOBJ>(Font) : GetStockObject(SYSTEM_FONT));
+    const HGDIOBJ font = Font != nullptr ? static_cast<HGDIOBJ>(Font.get()) : GetStockObject(SYSTEM_FONT);
+    const HGDIOBJ old = SelectObject(context, font);
     SIZE size{};
     GetTextExtentPoint32W(context, text.c_str(), static_cast<int>(text.size()), &size);
     SelectObject(context, old);
@@ -124,7 +114,7 @@ std::string TLabel::Caption() const { return Impl->Caption; }
 void TLabel::SetFont(const std::string& family, std::int32_t pixelHeight, TFontCharset charset) {
   Impl->Family = family;
   Impl->PixelHeight = pixelHeight;
-  Impl->Charset = NativeCharset(charset);
+  Impl->Charset = charset;
   Impl->MakeFont();
 }
 
@@ -133,20 +123,13 @@ HWND TNative::Handle(const TLabel& label) { return label.Impl->Place.Handle; }
 // The button's window is made when its form is first shown: a push button loads common
 // controls 6, which the about box, made at start-up and seldom shown, would load for nothing.
 struct TButton::TImpl {
-  TImpl(TButton& button, TForm& owner) : Owner(owner), Form(TNative::Window(owner)) {
+  TImpl(TButton& button, TForm& owner) : Owner(owner), Form(TNative::Window(owner)), Place(Form) {
     Place.IsButton = true;
     Target.Click = [this, &button] {
       if (button.OnClick) button.OnClick(&button);
       if (Result != mrNone) Owner.SetModalResult(Result);
     };
-    Place.OnFirstShow = [this] { Make(); };
-    Form.Attach(Place);
-    if (Form.ShownBefore()) Make();
-  }
-
-  ~TImpl() {
-    Form.Detach(Place);
-    if (Place.Handle != nullptr) DestroyWindow(Place.Handle);
+    Place.MakeOnFirstShow([this] { Make(); });
   }
 
   void Make();
@@ -154,11 +137,12 @@ struct TButton::TImpl {
 
   TForm& Owner;
   TFormWindow& Form;
-  TChildPlace Place;
   TClickTarget Target;
   std::string Caption;
   bool IsDefault = false;
   TModalResult Result = mrNone;
+  // The last member, so that the window goes before the target its user data points to.
+  TChildPlace Place;
 };
 
 void TButton::TImpl::Make() {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "WinApi.h"
 
 class TButton;
@@ -11,6 +9,7 @@ class TImage;
 class TLabel;
 class TMainMenu;
 class TMenuItem;
+class TMenuNode;
 
 // The Win32 objects behind the platform's classes: for this front end's own files, and for the
 // tests that drive it.
@@ -20,13 +19,10 @@ struct TNative {
   static HWND Handle(const TImage& image);
   static HWND Handle(const TLabel& label);
   static HWND Handle(const TButton& button);
+  // The menu tree's nodes behind a bar and an item.
+  static TMenuNode& Node(TMainMenu& menu);
+  static TMenuNode& Node(TMenuItem& item);
   static HMENU Bar(const TMainMenu& menu);
-  // The window whose menu bar shows the menu, or null.
-  static HWND Window(const TMainMenu& menu);
-  // Shows the bar in the window's menu bar from now on, or in none for a null window.
-  static void AttachBar(TMainMenu& menu, HWND window);
-  static void AdoptItem(TMainMenu& menu, TMenuItem& item);
-  static void DetachItem(TMainMenu& menu, TMenuItem& item);
   // The menu that shows the item, null while it is hidden or has no parent; the command its
   // choosing sends; the menu of its own items, null until it has some; the item it is in.
   static HMENU ParentMenu(const TMenuItem& item);
@@ -35,14 +31,7 @@ struct TNative {
   static const TMenuItem* ParentItem(const TMenuItem& item);
   // The window whose menu bar holds the item, or null.
   static HWND MenuWindow(const TMenuItem& item);
-  // Runs the item chosen as the command id of a menu; false for an id no item has.
-  static bool RunCommand(UINT command);
-  // Makes the menu again from the visible ones of its items, in order.
-  static void FillMenu(HMENU menu, const std::vector<TMenuItem*>& items);
 
-  // One message of the event loop, given as the loops of this front end give it: keys that
-  // move and press the buttons of a form or a dialog go to it first.
-  static void Dispatch(MSG& message);
   // The form shown modally innermost, null when none is.
   static HWND ModalForm();
 };

@@ -1,9 +1,7 @@
 #pragma once
 
 // windows.h as every file of this front end includes it: wide-character API, no min and max
-// macros. Its charset macros clash with the names of StdCtrls.h, so that header goes first.
-#include "StdCtrls.h"
-
+// macros.
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "EventLoop.h"
 #include "Scale.h"
 #include "WideText.h"
 #include "Win32Native.h"
@@ -250,7 +251,7 @@ void ProcessEvents() {
       PostQuitMessage(static_cast<int>(message.wParam));
       return;
     }
-    TNative::Dispatch(message);
+    DispatchWithDialogKeys(message);
   }
 }
 

@@ -19,7 +19,7 @@ TEST(LabelFont, CourierNewOrItsMetricTwinWithCyrillic) {
   TForm form;
   TLabel label(form);
   label.SetBounds(14, 8, 140, 14);
-  label.SetFont("Courier New", 11, RUSSIAN_CHARSET);
+  label.SetFont("Courier New", 11, TFontCharset::Russian);
   label.SetCaption("Quorvale Морской Бой");
   form.Show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&TNative::Widget(form)));
@@ -36,7 +36,7 @@ TEST(LabelBounds, GrowToTextWiderThanThey) {
   TForm form;
   TLabel label(form);
   label.SetBounds(14, 128, 40, 14);
-  label.SetFont("Courier New", 11, RUSSIAN_CHARSET);
+  label.SetFont("Courier New", 11, TFontCharset::Russian);
   label.SetCaption("Quorvale Морской Бой - игра с компьютером");
   EXPECT_EQ(TNative::Widget(label).geometry(), QRect(14, 128, 40, 14)) << "not measured before it is shown";
   form.Show();

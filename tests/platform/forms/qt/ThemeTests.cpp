@@ -35,7 +35,7 @@ struct AboutLikeForm {
     Form.SetColor(clBtnFace);
     Form.SetClientSize(311, 224);
     Label.SetBounds(14, 8, 140, 14);
-    Label.SetFont("Courier New", 11, RUSSIAN_CHARSET);
+    Label.SetFont("Courier New", 11, TFontCharset::Russian);
     Label.SetCaption("ЖЖЖЖЖЖ");
     Board.SetBounds(200, 100, 40, 40);
     Board.Canvas();

@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "Form.h"
 #include "Menus.h"
 #include "StdCtrls.h"
-
-// Named before windows.h makes RUSSIAN_CHARSET a macro of its own.
-constexpr TFontCharset Cyrillic = RUSSIAN_CHARSET;
-
 #include "Win32Native.h"
 #include "WindowDriver.h"
 
@@ -41,7 +39,7 @@ TEST(Label, CourierNewOrItsTwinInCyrillicGrowingToItsText) {
   TForm form;
   TLabel label(form);
   label.SetBounds(14, 128, 40, 14);
-  label.SetFont("Courier New", 11, Cyrillic);
+  label.SetFont("Courier New", 11, TFontCharset::Russian);
   label.SetCaption("Quorvale Морской Бой - игра с компьютером");
   EXPECT_EQ(TNative::Handle(label), nullptr) << "made before its form is shown";
   ASSERT_TRUE(Driver::ShowAndActivate(form));
@@ -114,6 +112,27 @@ TEST(MenuItem, HiddenItemsLeaveTheirMenuAndComeBackInPlace) {
   EXPECT_EQ(GetMenuItemCount(items), 2);
   EXPECT_EQ(GetMenuItemID(items, 0), TNative::Command(easy));
   EXPECT_NE(GetMenuState(items, TNative::Command(easy), MF_BYCOMMAND) & MF_CHECKED, 0u) << "keeps its check mark";
+}
+
+// A bar that goes before its items leaves every one of them in no menu, free to change.
+TEST(MainMenu, ItsItemsLiveOnInNoMenuWhenItGoesFirst) {
+  TForm form;
+  TMenuItem game("Игра");
+  TMenuItem help("Справка");
+  TMenuItem about("Об игре");
+  TMenuItem spare("Временный");
+  auto menu = std::make_unique<TMainMenu>();
+  for (TMenuItem* item : {&game, &help, &spare}) menu->Add(*item);
+  help.Add(about);
+  form.SetMenu(*menu);
+  menu.reset();
+  EXPECT_EQ(GetMenu(TNative::Handle(form)), nullptr);
+  for (TMenuItem* item : {&game, &help, &spare}) {
+    EXPECT_EQ(TNative::ParentMenu(*item), nullptr) << item->Caption();
+    EXPECT_EQ(TNative::MenuWindow(*item), nullptr) << item->Caption();
+    item->SetCaption(item->Caption() + "!");
+  }
+  EXPECT_EQ(TNative::ParentMenu(about), TNative::Submenu(help)) << "the submenu stays its item's";
 }
 
 }  // namespace

@@ -3,23 +3,11 @@
 #include <QColor>
 #include <QIcon>
 #include <QPalette>
-#include <QPixmap>
 
 #include "FontMatch.h"
 #include "FormWindow.h"
+#include "NoIcon.h"
 #include "QtNative.h"
-
-namespace {
-
-// A window with no icon of its own shows the application's, so a dialog frame is given one that
-// shows nothing.
-QIcon NoIcon() {
-  QPixmap blank(16, 16);
-  blank.fill(Qt::transparent);
-  return QIcon(blank);
-}
-
-}  // namespace
 
 struct TForm::TImpl {
   explicit TImpl(TForm& owner) : Window(owner) {}

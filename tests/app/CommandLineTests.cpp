@@ -8,10 +8,10 @@
 
 namespace {
 
-CommandLineAnswer Read(std::vector<const char*> arguments) {
+CommandLineAnswer Read(std::vector<const char*> arguments, TTerminalLanguage language = TTerminalLanguage::English) {
   arguments.insert(arguments.begin(), "/usr/games/quorvale-seabattle");
   arguments.push_back(nullptr);
-  return ReadCommandLine(static_cast<int>(arguments.size()) - 1, arguments.data());
+  return ReadCommandLine(static_cast<int>(arguments.size()) - 1, arguments.data(), language);
 }
 
 }  // namespace
@@ -69,6 +69,35 @@ TEST(CommandLine, AnythingElseIsRefusedWithStatus2) {
     EXPECT_EQ(answer.status, 2) << c.argument;
     EXPECT_EQ(answer.out, "") << c.argument;
     EXPECT_EQ(answer.err, std::string(c.problem) + "Try 'quorvale-seabattle --help' for more information.\n")
+        << c.argument;
+  }
+}
+
+// A Russian locale gets the same answers in Russian; the version reads the same in both.
+TEST(CommandLine, InRussianTheHelpAndTheRefusalsAreRussian) {
+  constexpr auto russian = TTerminalLanguage::Russian;
+  const CommandLineAnswer help = Read({"--help"}, russian);
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out.rfind("Использование: quorvale-seabattle [--help | --version]\n", 0), 0u) << help.out;
+  for (const char* text : {"\n  --help     показать", "\n  --version  показать", "DISPLAY", "WAYLAND_DISPLAY"})
+    EXPECT_NE(help.out.find(text), std::string::npos) << text;
+  EXPECT_EQ(help.out.find("Usage"), std::string::npos);
+  EXPECT_EQ(Read({"--version"}, russian).out, "quorvale-seabattle 1.0.0.0\n");
+
+  struct Case {
+    const char* argument;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {"--bogus", "quorvale-seabattle: неизвестный параметр «--bogus»\n"},
+      {"game.txt", "quorvale-seabattle: лишний аргумент «game.txt»: игра не принимает аргументов\n"},
+  };
+  for (const Case& c : cases) {
+    const CommandLineAnswer answer = Read({c.argument}, russian);
+    EXPECT_EQ(answer.status, 2) << c.argument;
+    EXPECT_EQ(answer.out, "") << c.argument;
+    EXPECT_EQ(answer.err,
+              std::string(c.problem) + "По команде «quorvale-seabattle --help» можно получить дополнительную информацию.\n")
         << c.argument;
   }
 }

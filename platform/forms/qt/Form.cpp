@@ -63,13 +63,15 @@ void TForm::SetBorderIcons(TBorderIcons icons) {
   Impl->ApplyFrame();
 }
 
-// The desktop's face is left to the palette the area inherits, which Qt renews on every change
-// of theme, together with the labels' text colour: text stays readable on light and dark themes.
+// A system colour is left to the palette the area inherits, which Qt renews on every change of
+// theme, together with the labels' text colour: text stays readable on light and dark themes.
+// The area fills itself with the palette's colour of the role the system colour names.
 void TForm::SetColor(TColor color) {
   TClientArea& client = Impl->Window.Client();
   QPalette palette;
-  if (color != clBtnFace) palette.setColor(QPalette::Window, QColor(QRgb(color)));
+  if (!IsSystemColor(color)) palette.setColor(QPalette::Window, QColor(QRgb(color)));
   client.setPalette(palette);
+  client.setBackgroundRole(color == clWindowText ? QPalette::WindowText : QPalette::Window);
   client.setAutoFillBackground(true);
 }
 

@@ -101,4 +101,21 @@ TEST(DesktopTheme, AFormsOwnColourStaysThroughAChangeOfTheme) {
   EXPECT_EQ(TNative::Client(form).grab().toImage().pixel(50, 25) & RGB_MASK, DesktopFace()) << "the desktop's again";
 }
 
+// Either system colour names the desktop's, whichever the form is given, and follows the theme.
+TEST(DesktopTheme, EverySystemColourIsTheDesktopsAndFollowsItsTheme) {
+  const TPaletteRestorer restorer;
+  TForm form;
+  form.SetColor(clWindowText);
+  form.SetClientSize(100, 50);
+  form.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&TNative::Widget(form)));
+  const auto shown = [&] { return TNative::Client(form).grab().toImage().pixel(50, 25) & RGB_MASK; };
+  EXPECT_EQ(shown(), DesktopInk());
+  QApplication::setPalette(DarkPalette());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(shown(), DesktopInk()) << "the dark theme's text colour";
+  form.SetColor(clBtnFace);
+  EXPECT_EQ(shown(), DesktopFace());
+}
+
 }  // namespace

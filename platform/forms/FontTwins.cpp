@@ -1,6 +1,7 @@
 #include "FontTwins.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -16,6 +17,8 @@ constexpr TFontTwin Twins[] = {
 std::span<const TFontTwin> FontTwins() { return Twins; }
 
 const TFontTwin* FontTwinOf(std::string_view family) {
-  const auto found = std::ranges::find(Twins, family, &TFontTwin::Family);
+  // std::find_if, not std::ranges: emscripten's libc++ has no ranges yet.
+  const auto found = std::find_if(std::begin(Twins), std::end(Twins),
+                                  [family](const TFontTwin& twin) { return twin.Family == family; });
   return found != std::end(Twins) ? found : nullptr;
 }

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "TerminalLanguage.h"
+
 struct CommandLineAnswer {
   // False when the program is to print the texts below and end with the status, without
   // opening a window.
@@ -15,4 +17,5 @@ struct CommandLineAnswer {
 
 // Reads the arguments after the program name in order; the first one decides, as with the
 // GNU tools: --help or --version is answered at once, anything else is an error (status 2).
-CommandLineAnswer ReadCommandLine(int argc, const char* const* argv);
+// The help and the refusals are in the language given, the version is the same in every one.
+CommandLineAnswer ReadCommandLine(int argc, const char* const* argv, TTerminalLanguage language);

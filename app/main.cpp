@@ -4,12 +4,13 @@
 #include "Application.h"
 #include "CommandLine.h"
 #include "EndedNotice.h"
+#include "TerminalLanguage.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Version.h"
 
 int main(int argc, char** argv) {
-  const CommandLineAnswer command = ReadCommandLine(argc, argv);
+  const CommandLineAnswer command = ReadCommandLine(argc, argv, TerminalLanguage());
   if (!command.play) {
     std::fputs(command.out.c_str(), stdout);
     std::fputs(command.err.c_str(), stderr);

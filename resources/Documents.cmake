@@ -30,20 +30,24 @@ string(REPLACE "\n" "\n " QUORVALE_LICENCE_TERMS " ${terms}")
 configure_file(copyright.in ${docs_dir}/copyright @ONLY)
 
 string(TOUPPER "${QUORVALE_EXECUTABLE}" QUORVALE_MAN_TITLE)
+# The Russian page has the same name in a folder of its own, as man looks for it.
 configure_file(${QUORVALE_EXECUTABLE}.6.in ${docs_dir}/${QUORVALE_EXECUTABLE}.6 @ONLY)
+configure_file(${QUORVALE_EXECUTABLE}.ru.6.in ${docs_dir}/ru/${QUORVALE_EXECUTABLE}.6 @ONLY)
+
+configure_file(changelog ${docs_dir}/changelog COPYONLY)
 
 set(compressed "")
-foreach(source ${docs_dir}/${QUORVALE_EXECUTABLE}.6 ${CMAKE_CURRENT_SOURCE_DIR}/changelog)
-  get_filename_component(name ${source} NAME)
+foreach(name ${QUORVALE_EXECUTABLE}.6 ru/${QUORVALE_EXECUTABLE}.6 changelog)
   set(output ${docs_dir}/compressed/${name}.gz)
   add_custom_command(OUTPUT ${output}
-    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${docs_dir}/compressed/${name}
+    COMMAND ${CMAKE_COMMAND} -E copy ${docs_dir}/${name} ${docs_dir}/compressed/${name}
     COMMAND ${GZIP} -9nf ${docs_dir}/compressed/${name}
-    DEPENDS ${source} VERBATIM)
+    DEPENDS ${docs_dir}/${name} VERBATIM)
   list(APPEND compressed ${output})
 endforeach()
 add_custom_target(quorvale_documents ALL DEPENDS ${compressed})
 
 install(FILES ${docs_dir}/compressed/${QUORVALE_EXECUTABLE}.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${docs_dir}/compressed/ru/${QUORVALE_EXECUTABLE}.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/ru/man6)
 install(FILES ${docs_dir}/compressed/changelog.gz ${docs_dir}/copyright
   DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${QUORVALE_EXECUTABLE})

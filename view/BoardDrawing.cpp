@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "BoardColors.h"
 #include "CellBox.h"
 #include "Marks.h"
 #include "Trunc.h"
@@ -73,6 +74,11 @@ void DrawBoards(TCanvas& canvas, TBoardGeometry& geometry, const TGameState& sta
   const TSurfaceFrame left = OnSurface(leftFrame);
   const std::int32_t cellSize = geometry.CellSize;
 
+  // Set on every pass, not left to the canvas's defaults, so the boards look the same whatever
+  // drew on the surface before.
+  canvas.Pen.Color = clBoardInk;
+  canvas.Pen.Width = 1;
+  canvas.Brush.Color = clFrameFill;
   DrawFrame(canvas, right);
   DrawGrid(canvas, right, gridSize, cellSize);
   DrawFrame(canvas, left);

@@ -6,8 +6,9 @@
 
 // One full drawing pass of both boards from the game state, with no caching: it first sets
 // geometry.CellSize from BoardSize and GridSize, then paints the right board's frame and grid,
-// the left board's frame and grid, the marks of the right board and those of the left. The
-// frames' white fill wipes out whatever an earlier pass left inside them, and nothing is drawn
+// the left board's frame and grid, the marks of the right board and those of the left, with
+// the pen and brush set to the boards' colours (BoardColors.h). The frames' fill wipes out
+// whatever an earlier pass left inside them, and nothing is drawn
 // outside them but the ends of a hit's thick cross in the first column or row, which can reach
 // one pixel past the frame line.
 //

@@ -1,5 +1,6 @@
 #include "Marks.h"
 
+#include "BoardColors.h"
 #include "Trunc.h"
 
 void DrawShipMark(TCanvas& canvas, std::int32_t right, std::int32_t bottom, std::int32_t cellSize) {
@@ -8,13 +9,13 @@ void DrawShipMark(TCanvas& canvas, std::int32_t right, std::int32_t bottom, std:
 
 void DrawHitMark(TCanvas& canvas, std::int32_t right, std::int32_t bottom, std::int32_t cellSize) {
   DrawShipMark(canvas, right, bottom, cellSize);
-  canvas.Pen.Color = clRed;
+  canvas.Pen.Color = clHitCross;
   canvas.Pen.Width = 3;
   canvas.MoveTo(right, bottom);
   canvas.LineTo(right - cellSize, bottom - cellSize);
   canvas.MoveTo(right, bottom - cellSize);
   canvas.LineTo(right - cellSize, bottom);
-  canvas.Pen.Color = clBlack;
+  canvas.Pen.Color = clBoardInk;
   canvas.Pen.Width = 1;
 }
 

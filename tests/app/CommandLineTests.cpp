@@ -8,10 +8,10 @@
 
 namespace {
 
-CommandLineAnswer Read(std::vector<const char*> arguments) {
+CommandLineAnswer Read(std::vector<const char*> arguments, TTerminalLanguage language = TTerminalLanguage::English) {
   arguments.insert(arguments.begin(), "/usr/games/quorvale-seabattle");
   arguments.push_back(nullptr);
-  return ReadCommandLine(static_cast<int>(arguments.size()) - 1, arguments.data());
+  return ReadCommandLine(static_cast<int>(arguments.size()) - 1, arguments.data(), language);
 }
 
 }  // namespace
@@ -48,27 +48,46 @@ TEST(CommandLine, FirstArgumentDecides) {
   EXPECT_EQ(Read({"--bogus", "--help"}).status, 2);
 }
 
-TEST(CommandLine, AnythingElseIsRefusedWithStatus2) {
+TEST(CommandLine, AnythingElseIsRefusedWithStatus2InTheTerminalsLanguage) {
+  constexpr auto en = TTerminalLanguage::English;
+  constexpr auto ru = TTerminalLanguage::Russian;
+  const std::string tryEnglish = "Try 'quorvale-seabattle --help' for more information.\n";
+  const std::string tryRussian = "По команде «quorvale-seabattle --help» можно получить дополнительную информацию.\n";
   struct Case {
     const char* argument;
+    TTerminalLanguage language;
     const char* problem;
   };
   const Case cases[] = {
-      {"--bogus", "quorvale-seabattle: unknown option '--bogus'\n"},
-      {"-h", "quorvale-seabattle: unknown option '-h'\n"},
+      {"--bogus", en, "quorvale-seabattle: unknown option '--bogus'\n"},
+      {"-h", en, "quorvale-seabattle: unknown option '-h'\n"},
       // Qt's own options are not taken either: the game hands Qt no arguments.
-      {"-platform", "quorvale-seabattle: unknown option '-platform'\n"},
-      {"--version=2", "quorvale-seabattle: unknown option '--version=2'\n"},
-      {"game.txt", "quorvale-seabattle: unexpected argument 'game.txt': the game takes no arguments\n"},
-      {"-", "quorvale-seabattle: unexpected argument '-': the game takes no arguments\n"},
-      {"", "quorvale-seabattle: unexpected argument '': the game takes no arguments\n"},
+      {"-platform", en, "quorvale-seabattle: unknown option '-platform'\n"},
+      {"--version=2", en, "quorvale-seabattle: unknown option '--version=2'\n"},
+      {"game.txt", en, "quorvale-seabattle: unexpected argument 'game.txt': the game takes no arguments\n"},
+      {"-", en, "quorvale-seabattle: unexpected argument '-': the game takes no arguments\n"},
+      {"", en, "quorvale-seabattle: unexpected argument '': the game takes no arguments\n"},
+      {"--bogus", ru, "quorvale-seabattle: неизвестный параметр «--bogus»\n"},
+      {"-", ru, "quorvale-seabattle: лишний аргумент «-»: игра не принимает аргументов\n"},
+      {"game.txt", ru, "quorvale-seabattle: лишний аргумент «game.txt»: игра не принимает аргументов\n"},
   };
   for (const Case& c : cases) {
-    const CommandLineAnswer answer = Read({c.argument});
+    const CommandLineAnswer answer = Read({c.argument}, c.language);
     EXPECT_FALSE(answer.play) << c.argument;
     EXPECT_EQ(answer.status, 2) << c.argument;
     EXPECT_EQ(answer.out, "") << c.argument;
-    EXPECT_EQ(answer.err, std::string(c.problem) + "Try 'quorvale-seabattle --help' for more information.\n")
-        << c.argument;
+    EXPECT_EQ(answer.err, std::string(c.problem) + (c.language == ru ? tryRussian : tryEnglish)) << c.argument;
   }
+}
+
+// A Russian locale gets the help in Russian; the version reads the same in every language.
+TEST(CommandLine, InRussianTheHelpIsRussian) {
+  constexpr auto russian = TTerminalLanguage::Russian;
+  const CommandLineAnswer help = Read({"--help"}, russian);
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out.rfind("Использование: quorvale-seabattle [--help | --version]\n", 0), 0u) << help.out;
+  for (const char* text : {"\n  --help     показать", "\n  --version  показать", "DISPLAY", "WAYLAND_DISPLAY"})
+    EXPECT_NE(help.out.find(text), std::string::npos) << text;
+  EXPECT_EQ(help.out.find("Usage"), std::string::npos);
+  EXPECT_EQ(Read({"--version"}, russian).out, "quorvale-seabattle 1.0.0.0\n");
 }

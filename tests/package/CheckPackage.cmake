@@ -42,6 +42,7 @@ execute_process(COMMAND ${DPKG_DEB} --contents ${package}
 foreach(file
     usr/games/quorvale-seabattle
     usr/share/man/man6/quorvale-seabattle.6.gz
+    usr/share/man/ru/man6/quorvale-seabattle.6.gz
     usr/share/doc/quorvale-seabattle/changelog.gz
     usr/share/doc/quorvale-seabattle/copyright
     usr/share/applications/org.quorvale.SeaBattle.desktop

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "BoardColors.h"
+
 namespace {
 
 constexpr int BoardSize = 251;
@@ -14,26 +16,26 @@ constexpr int CellSize = 62;
 constexpr int LeftFrame = 20;
 constexpr int RightFrame = 291;
 
-bool Black(const QImage& image, int x, int y) { return (image.pixel(x, y) & 0xFFFFFF) == 0; }
+bool Ink(const QImage& image, int x, int y) { return (image.pixel(x, y) & RGB_MASK) == clBoardInk; }
 
 bool HorizontalLine(const QImage& image, int x, int y, int length) {
   for (int i = 0; i < length; ++i)
-    if (!Black(image, x + i, y)) return false;
+    if (!Ink(image, x + i, y)) return false;
   return true;
 }
 
 bool VerticalLine(const QImage& image, int x, int y, int length) {
   for (int i = 0; i < length; ++i)
-    if (!Black(image, x, y + i)) return false;
+    if (!Ink(image, x, y + i)) return false;
   return true;
 }
 
-// The frame, its first grid lines and a white cell inside.
+// The frame, its first grid lines and a cell with no ink at its centre.
 bool Board(const QImage& image, int left, int top) {
   return HorizontalLine(image, left, top, BoardSize) && HorizontalLine(image, left, top + BoardSize - 1, BoardSize) &&
          VerticalLine(image, left, top, BoardSize) && VerticalLine(image, left + BoardSize - 1, top, BoardSize) &&
          VerticalLine(image, left + CellSize, top, BoardSize) && HorizontalLine(image, left, top + CellSize, BoardSize) &&
-         !Black(image, left + CellSize / 2, top + CellSize / 2) && !Black(image, left - 1, top + 5);
+         !Ink(image, left + CellSize / 2, top + CellSize / 2) && !Ink(image, left - 1, top + 5);
 }
 
 }  // namespace

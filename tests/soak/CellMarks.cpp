@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "BoardColors.h"
 #include "CellBox.h"
 
 namespace {
@@ -28,24 +29,24 @@ TMark Expected(std::int32_t code, bool shipsHidden) {
   }
 }
 
-bool BlackBetween(const TCanvas& surface, std::int32_t y, std::int32_t from, std::int32_t to) {
+bool InkBetween(const TCanvas& surface, std::int32_t y, std::int32_t from, std::int32_t to) {
   for (std::int32_t x = from; x <= to; ++x)
-    if (surface.Pixel(x, y) == clBlack) return true;
+    if (surface.Pixel(x, y) == clBoardInk) return true;
   return false;
 }
 
 TMark Seen(const TCanvas& surface, std::int32_t right, std::int32_t bottom, std::int32_t cellSize) {
   const std::int32_t y = bottom - cellSize / 2;
   const TColor centre = surface.Pixel(right - cellSize / 2, y);
-  const bool missRing = BlackBetween(surface, y, right - cellSize / 2 + 1, right - cellSize / 4 - 1);
-  const bool shipRing = BlackBetween(surface, y, right - cellSize / 4, right - 1);
+  const bool missRing = InkBetween(surface, y, right - cellSize / 2 + 1, right - cellSize / 4 - 1);
+  const bool shipRing = InkBetween(surface, y, right - cellSize / 4, right - 1);
   if (missRing == shipRing) {
-    if (!missRing && centre == clWhite) return TMark::None;
+    if (!missRing && centre == clFrameFill) return TMark::None;
     return TMark::Unreadable;
   }
-  if (missRing) return centre == clWhite ? TMark::Miss : TMark::Unreadable;
-  if (centre == clRed) return TMark::Hit;
-  return centre == clWhite ? TMark::Ship : TMark::Unreadable;
+  if (missRing) return centre == clFrameFill ? TMark::Miss : TMark::Unreadable;
+  if (centre == clHitCross) return TMark::Hit;
+  return centre == clFrameFill ? TMark::Ship : TMark::Unreadable;
 }
 
 // A frame at surface coordinates, once they are known to fit the surface.
@@ -65,7 +66,7 @@ TFrame OnSurface(const TBoardGeometry& geometry, TBoardSide side, const char* na
 }
 
 // Every line is read at the middle of each cell's side, where no mark touches it in another
-// colour: a circle meets the lines there with its black outline and a cross meets them only at
+// colour: a circle meets the lines there with its outline in the ink and a cross meets them only at
 // the corners.
 // `geometry` has the CellSize the board size gives, whatever the pass set.
 void CheckLines(const TCanvas& surface, const TBoardGeometry& geometry, const TFrame& frame, std::int32_t gridSize,
@@ -79,17 +80,17 @@ void CheckLines(const TCanvas& surface, const TBoardGeometry& geometry, const TF
     const auto across = static_cast<std::int32_t>(box.Top) + cellSize / 2;
     const auto down = static_cast<std::int32_t>(box.Left) + cellSize / 2;
     for (std::int32_t line = 0; line <= gridSize; ++line) {
-      if (surface.Pixel(frame.Left + line * cellSize, across) != clBlack)
-        out << frame.Name << ": the vertical line " << line << " is not black in row " << cell << "\n";
-      if (surface.Pixel(down, frame.Top + line * cellSize) != clBlack)
-        out << frame.Name << ": the horizontal line " << line << " is not black in column " << cell << "\n";
+      if (surface.Pixel(frame.Left + line * cellSize, across) != clBoardInk)
+        out << frame.Name << ": the vertical line " << line << " is not in the ink in row " << cell << "\n";
+      if (surface.Pixel(down, frame.Top + line * cellSize) != clBoardInk)
+        out << frame.Name << ": the horizontal line " << line << " is not in the ink in column " << cell << "\n";
     }
-    if (surface.Pixel(frame.Right - 1, across) != clBlack || surface.Pixel(down, frame.Bottom - 1) != clBlack)
-      out << frame.Name << ": the frame's right or bottom edge is not black beside cell " << cell << "\n";
+    if (surface.Pixel(frame.Right - 1, across) != clBoardInk || surface.Pixel(down, frame.Bottom - 1) != clBoardInk)
+      out << frame.Name << ": the frame's right or bottom edge is not in the ink beside cell " << cell << "\n";
     // The band between the last grid line and the frame, where it is wide enough to have a
     // pixel on neither.
-    if (band > 2 && (surface.Pixel(frame.Right - 2, across) != clWhite || surface.Pixel(down, frame.Bottom - 2) != clWhite))
-      out << frame.Name << ": the band beyond the last grid line is not white beside cell " << cell << "\n";
+    if (band > 2 && (surface.Pixel(frame.Right - 2, across) != clFrameFill || surface.Pixel(down, frame.Bottom - 2) != clFrameFill))
+      out << frame.Name << ": the band beyond the last grid line is not the frame's fill beside cell " << cell << "\n";
   }
 }
 

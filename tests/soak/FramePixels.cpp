@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <sstream>
 
+#include "BoardColors.h"
 #include "BoardDrawing.h"
 #include "DeviceScale.h"
 
@@ -38,13 +39,13 @@ std::array<TDeviceBox, 2> CrossEnds(const TDeviceScale& scale, const TBoardFrame
           OnDevice(scale, frame.Left - 1, frame.Top - 1, frame.Left, frame.Bottom + 1)};
 }
 
-std::string Hex(std::uint32_t pixel) {
+std::string Hex(TColor pixel) {
   std::ostringstream out;
-  out << "0x" << std::hex << (pixel & 0xFFFFFFu);
+  out << "0x" << std::hex << pixel;
   return out.str();
 }
 
-std::string Where(int x, int y, std::uint32_t pixel) {
+std::string Where(int x, int y, TColor pixel) {
   return "(" + std::to_string(x) + ", " + std::to_string(y) + ") is " + Hex(pixel);
 }
 
@@ -67,7 +68,7 @@ std::string FramePixelBreaches(const TCanvas& surface, const TBoardGeometry& geo
   // Left to right, as the rows below are walked.
   const std::array<TDeviceBox, 2> frames = {Inside(scale, left), Inside(scale, right)};
   const std::array<std::array<TDeviceBox, 2>, 2> crossEnds = {CrossEnds(scale, left), CrossEnds(scale, right)};
-  const auto mayBeRed = [&](std::int64_t x, std::int64_t y) {
+  const auto mayBeCross = [&](std::int64_t x, std::int64_t y) {
     for (const auto& ends : crossEnds)
       for (const TDeviceBox& box : ends)
         if (box.Holds(x, y)) return true;
@@ -83,8 +84,8 @@ std::string FramePixelBreaches(const TCanvas& surface, const TBoardGeometry& geo
     const std::uint32_t* drawnRow = fresh.Bits() + static_cast<std::ptrdiff_t>(y) * width;
     const auto checkOutside = [&](int from, int to) {
       for (int x = from; x < to; ++x) {
-        const TColor pixel = shownRow[x] & 0xFFFFFFu;
-        if (pixel != clWhite && !(pixel == clRed && mayBeRed(x, y)) && outside.Count++ == 0)
+        const TColor pixel = surface.DevicePixel(x, y);
+        if (pixel != clWhite && !(pixel == clHitCross && mayBeCross(x, y)) && outside.Count++ == 0)
           outside.First = Where(x, y, pixel);
       }
     };
@@ -92,7 +93,7 @@ std::string FramePixelBreaches(const TCanvas& surface, const TBoardGeometry& geo
       if (std::equal(shownRow + from, shownRow + to, drawnRow + from)) return;
       for (int x = from; x < to; ++x)
         if (shownRow[x] != drawnRow[x] && inside.Count++ == 0)
-          inside.First = Where(x, y, shownRow[x]) + ", a fresh pass paints " + Hex(drawnRow[x]);
+          inside.First = Where(x, y, surface.DevicePixel(x, y)) + ", a fresh pass paints " + Hex(fresh.DevicePixel(x, y));
     };
     int x = 0;
     for (const TDeviceBox& frame : frames) {

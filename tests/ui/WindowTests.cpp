@@ -1,3 +1,4 @@
+#include "BoardColors.h"
 #include "GameMessages.h"
 #include "GameWindowFixture.h"
 
@@ -83,23 +84,23 @@ TEST_F(Window, ANewGameShowsTwoEmptyGridsAndThePlayersShipsButNotTheComputers) {
   EXPECT_EQ(canvas.Width(), 563);
   EXPECT_EQ(canvas.Height(), 292);
   // Frame corners and a grid line of each board.
-  EXPECT_EQ(canvas.Pixel(20, 20), clBlack);
-  EXPECT_EQ(canvas.Pixel(291, 20), clBlack);
-  EXPECT_EQ(canvas.Pixel(82, 50), clBlack);
-  EXPECT_EQ(canvas.Pixel(353, 50), clBlack);
+  EXPECT_EQ(canvas.Pixel(20, 20), clBoardInk);
+  EXPECT_EQ(canvas.Pixel(291, 20), clBoardInk);
+  EXPECT_EQ(canvas.Pixel(82, 50), clBoardInk);
+  EXPECT_EQ(canvas.Pixel(353, 50), clBoardInk);
 
   // The ship circle of [1, 1], (20, 20, 82, 82), reaches the cell's last column and row
   // (81) in the middle of its right and bottom edges; the cell's corner lies outside it.
-  EXPECT_EQ(canvas.Pixel(81, 51), clWhite);
+  EXPECT_EQ(canvas.Pixel(81, 51), clFrameFill);
   PressLeftCell(1, 1);
-  EXPECT_EQ(canvas.Pixel(81, 51), clBlack);
-  EXPECT_EQ(canvas.Pixel(51, 81), clBlack);
-  EXPECT_EQ(canvas.Pixel(51, 51), clWhite);
-  EXPECT_EQ(canvas.Pixel(79, 79), clWhite);
+  EXPECT_EQ(canvas.Pixel(81, 51), clBoardInk);
+  EXPECT_EQ(canvas.Pixel(51, 81), clBoardInk);
+  EXPECT_EQ(canvas.Pixel(51, 51), clFrameFill);
+  EXPECT_EQ(canvas.Pixel(79, 79), clFrameFill);
 
   const TCell hidden = ComputerCells(CellShip).front();
   const TSurfacePoint p = RightCell(hidden.Column, hidden.Row);
-  EXPECT_EQ(canvas.Pixel(p.X + Form.Geometry.CellSize / 2 - 1, p.Y), clWhite) << "the computer's ship is hidden";
+  EXPECT_EQ(canvas.Pixel(p.X + Form.Geometry.CellSize / 2 - 1, p.Y), clFrameFill) << "the computer's ship is hidden";
 
   // The control shows the surface as it is, unscaled from its top-left corner.
   Driver::ProcessEvents();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "BoardColors.h"
 #include "DesignSurface.h"
 #include "HitTest.h"
 
@@ -15,17 +16,17 @@ void Mark(TBoard& board, std::int32_t gridSize, const std::function<std::int32_t
     for (std::int32_t row = 1; row <= gridSize; ++row) board[{column, row}] = code({column, row});
 }
 
-std::set<std::int32_t> BlackAlongRow(const TCanvas& canvas, std::int32_t y) {
+std::set<std::int32_t> InkAlongRow(const TCanvas& canvas, std::int32_t y) {
   std::set<std::int32_t> xs;
   for (std::int32_t x = 0; x < canvas.Width(); ++x)
-    if (canvas.Pixel(x, y) == clBlack) xs.insert(x);
+    if (canvas.Pixel(x, y) == clBoardInk) xs.insert(x);
   return xs;
 }
 
-std::set<std::int32_t> BlackAlongColumn(const TCanvas& canvas, std::int32_t x) {
+std::set<std::int32_t> InkAlongColumn(const TCanvas& canvas, std::int32_t x) {
   std::set<std::int32_t> ys;
   for (std::int32_t y = 0; y < canvas.Height(); ++y)
-    if (canvas.Pixel(x, y) == clBlack) ys.insert(y);
+    if (canvas.Pixel(x, y) == clBoardInk) ys.insert(y);
   return ys;
 }
 
@@ -55,12 +56,12 @@ TEST_P(EmptyBoards, AreTwoWhiteSquaresWithTheirGridLinesAndNothingElse) {
     lines.insert(291 + i * cellSize);
   }
   const std::int32_t insideFirstCells = 20 + cellSize / 2;
-  EXPECT_EQ(BlackAlongRow(surface.Canvas, insideFirstCells), lines);
+  EXPECT_EQ(InkAlongRow(surface.Canvas, insideFirstCells), lines);
 
   std::set<std::int32_t> rows{20, 270};
   for (std::int32_t i = 1; i <= gridSize; ++i) rows.insert(20 + i * cellSize);
-  EXPECT_EQ(BlackAlongColumn(surface.Canvas, insideFirstCells), rows);
-  EXPECT_EQ(BlackAlongColumn(surface.Canvas, 291 + cellSize / 2), rows);
+  EXPECT_EQ(InkAlongColumn(surface.Canvas, insideFirstCells), rows);
+  EXPECT_EQ(InkAlongColumn(surface.Canvas, 291 + cellSize / 2), rows);
 }
 
 INSTANTIATE_TEST_SUITE_P(DrawBoards, EmptyBoards, testing::Values(4, 6, 8));
@@ -87,17 +88,17 @@ TEST_P(MarkOfCellOneOne, IsTheCircleOfTheWorkedValues) {
   const TCanvas& canvas = surface.Canvas;
   const std::int32_t middleX = (mark.X1 + mark.X2) / 2;
   const std::int32_t middleY = (mark.Y1 + mark.Y2) / 2;
-  EXPECT_EQ(canvas.Pixel(mark.X1, middleY), clBlack);
-  EXPECT_EQ(canvas.Pixel(mark.X1 + 1, middleY), clWhite);
-  EXPECT_EQ(canvas.Pixel(mark.X2 - 1, middleY), clBlack);
-  EXPECT_EQ(canvas.Pixel(mark.X2 - 2, middleY), clWhite);
-  EXPECT_EQ(canvas.Pixel(middleX, mark.Y1), clBlack);
-  EXPECT_EQ(canvas.Pixel(middleX, mark.Y1 + 1), clWhite);
-  EXPECT_EQ(canvas.Pixel(middleX, mark.Y2 - 1), clBlack);
-  EXPECT_EQ(canvas.Pixel(middleX, mark.Y2 - 2), clWhite);
+  EXPECT_EQ(canvas.Pixel(mark.X1, middleY), clBoardInk);
+  EXPECT_EQ(canvas.Pixel(mark.X1 + 1, middleY), clFrameFill);
+  EXPECT_EQ(canvas.Pixel(mark.X2 - 1, middleY), clBoardInk);
+  EXPECT_EQ(canvas.Pixel(mark.X2 - 2, middleY), clFrameFill);
+  EXPECT_EQ(canvas.Pixel(middleX, mark.Y1), clBoardInk);
+  EXPECT_EQ(canvas.Pixel(middleX, mark.Y1 + 1), clFrameFill);
+  EXPECT_EQ(canvas.Pixel(middleX, mark.Y2 - 1), clBoardInk);
+  EXPECT_EQ(canvas.Pixel(middleX, mark.Y2 - 2), clFrameFill);
   if (mark.Code == CellMiss) {
-    EXPECT_EQ(canvas.Pixel(mark.X1 - 1, middleY), clWhite);
-    EXPECT_EQ(canvas.Pixel(mark.X2, middleY), clWhite);
+    EXPECT_EQ(canvas.Pixel(mark.X1 - 1, middleY), clFrameFill);
+    EXPECT_EQ(canvas.Pixel(mark.X2, middleY), clFrameFill);
   }
 }
 
@@ -118,8 +119,8 @@ TEST(DrawBoards, AHitIsCrossedCornerToCornerInRedOverTheGrid) {
   // Cell [2, 2] spans 82..144 both ways; the cross is drawn after the grid, so it covers the
   // grid's crossings at the cell's corners.
   for (std::int32_t k = 0; k <= 62; ++k) {
-    EXPECT_EQ(surface.Canvas.Pixel(144 - k, 144 - k), clRed) << k;
-    EXPECT_EQ(surface.Canvas.Pixel(144 - k, 82 + k), clRed) << k;
+    EXPECT_EQ(surface.Canvas.Pixel(144 - k, 144 - k), clHitCross) << k;
+    EXPECT_EQ(surface.Canvas.Pixel(144 - k, 82 + k), clHitCross) << k;
   }
 }
 
@@ -151,7 +152,7 @@ TEST(DrawBoards, LeavesThePenBlackAndThinSoTheNextPassDrawsAsOnAFreshSurface) {
     SCOPED_TRACE(gridSize);
     TDesignSurface surface;
     DrawEverything(surface, 8);
-    EXPECT_EQ(surface.Canvas.Pen.Color, clBlack);
+    EXPECT_EQ(surface.Canvas.Pen.Color, clBoardInk);
     EXPECT_EQ(surface.Canvas.Pen.Width, 1);
     // The next game: empty boards, perhaps a smaller grid. No line or mark of the last one
     // survives inside the frames.
@@ -164,6 +165,16 @@ TEST(DrawBoards, LeavesThePenBlackAndThinSoTheNextPassDrawsAsOnAFreshSurface) {
   }
 }
 
+TEST(DrawBoards, SetsTheBoardsColoursWhateverPenAndBrushTheCanvasHeld) {
+  TDesignSurface surface;
+  surface.Canvas.Pen = {clRed, 5};
+  surface.Canvas.Brush.Color = clBlack;
+  DrawEverything(surface, 6);
+  TDesignSurface fresh;
+  DrawEverything(fresh, 6);
+  EXPECT_EQ(Differences(surface.Canvas, fresh.Canvas, [](auto, auto) { return true; }), std::vector<std::string>{});
+}
+
 // Outside the frames only the round ends of a hit's cross in the first column or row appear:
 // red, and one pixel from a frame line at most.
 TEST(DrawBoards, PaintsNothingOutsideTheFramesButTheEndsOfCrossesOnTheFrameLines) {
@@ -174,9 +185,10 @@ TEST(DrawBoards, PaintsNothingOutsideTheFramesButTheEndsOfCrossesOnTheFrameLines
     int crossEnds = 0;
     for (std::int32_t y = 0; y < TDesignSurface::Height; ++y)
       for (std::int32_t x = 0; x < TDesignSurface::Width; ++x) {
+        // Outside the frames the surface keeps its own white.
         if (!OutsideTheFrames(x, y) || surface.Canvas.Pixel(x, y) == clWhite) continue;
         ++crossEnds;
-        EXPECT_EQ(surface.Canvas.Pixel(x, y), clRed) << x << ", " << y;
+        EXPECT_EQ(surface.Canvas.Pixel(x, y), clHitCross) << x << ", " << y;
         const bool besideAFrame = (y == 19 && ((x >= 19 && x <= 271) || (x >= 290 && x <= 542))) ||
                                   (y >= 19 && y <= 271 && (x == 19 || x == 290));
         EXPECT_TRUE(besideAFrame) << x << ", " << y;

@@ -2,13 +2,14 @@
 
 #include <QString>
 
+#include "FontTwins.h"
+
 namespace {
 
-// The Liberation fonts (Debian's fonts-liberation2) share the advance widths of these.
+QString FromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
 void RegisterMetricTwins() {
-  QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
-  QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-  QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+  for (const TFontTwin& twin : FontTwins()) QFont::insertSubstitution(FromView(twin.Family), FromView(twin.Twin));
 }
 
 }  // namespace

@@ -3,23 +3,11 @@
 #include <QColor>
 #include <QIcon>
 #include <QPalette>
-#include <QPixmap>
 
 #include "FontMatch.h"
 #include "FormWindow.h"
+#include "NoIcon.h"
 #include "QtNative.h"
-
-namespace {
-
-// A window with no icon of its own shows the application's, so a dialog frame is given one that
-// shows nothing.
-QIcon NoIcon() {
-  QPixmap blank(16, 16);
-  blank.fill(Qt::transparent);
-  return QIcon(blank);
-}
-
-}  // namespace
 
 struct TForm::TImpl {
   explicit TImpl(TForm& owner) : Window(owner) {}
@@ -75,13 +63,15 @@ void TForm::SetBorderIcons(TBorderIcons icons) {
   Impl->ApplyFrame();
 }
 
-// The desktop's face is left to the palette the area inherits, which Qt renews on every change
-// of theme, together with the labels' text colour: text stays readable on light and dark themes.
+// A system colour is left to the palette the area inherits, which Qt renews on every change of
+// theme, together with the labels' text colour: text stays readable on light and dark themes.
+// The area fills itself with the palette's colour of the role the system colour names.
 void TForm::SetColor(TColor color) {
   TClientArea& client = Impl->Window.Client();
   QPalette palette;
-  if (color != clBtnFace) palette.setColor(QPalette::Window, QColor(QRgb(color)));
+  if (!IsSystemColor(color)) palette.setColor(QPalette::Window, QColor(QRgb(color)));
   client.setPalette(palette);
+  client.setBackgroundRole(color == clWindowText ? QPalette::WindowText : QPalette::Window);
   client.setAutoFillBackground(true);
 }
 

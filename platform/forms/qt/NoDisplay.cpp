@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "TerminalLanguage.h"
+
 namespace {
 
 // Messages Qt gives while its platform plugin starts: said only once the start has succeeded,
@@ -39,10 +41,15 @@ void HoldOrExit(QtMsgType type, const QMessageLogContext& context, const QString
     return;
   }
   const std::string named = DisplaysNamed();
-  const std::string line =
-      Program + (named.empty() ? ": no display to open: set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland)\n"
-                               : ": cannot open the display (" + named +
-                                     "): set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) to a running display\n");
+  std::string line;
+  if (TerminalLanguage() == TTerminalLanguage::Russian)
+    line = Program + (named.empty() ? ": нет дисплея: задайте DISPLAY (X11) или WAYLAND_DISPLAY (Wayland)\n"
+                                    : ": не удаётся открыть дисплей (" + named +
+                                          "): задайте в DISPLAY (X11) или WAYLAND_DISPLAY (Wayland) работающий дисплей\n");
+  else
+    line = Program + (named.empty() ? ": no display to open: set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland)\n"
+                                    : ": cannot open the display (" + named +
+                                          "): set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) to a running display\n");
   std::fputs(line.c_str(), stderr);
   _exit(1);
 }

@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "CssColor.h"
+#include "FontStack.h"
 #include "Menus.h"
 #include "Page.h"
 #include "PageEvents.h"
@@ -74,7 +75,7 @@ void TForm::SetBorderIcons(TBorderIcons) {}
 void TForm::SetColor(TColor color) { quorvale_form_set_color(Impl->Frame, CssColor(color).c_str()); }
 
 void TForm::SetFont(const std::string& family, std::int32_t pixelHeight) {
-  quorvale_set_font(Impl->Frame, family.c_str(), pixelHeight);
+  quorvale_set_font(Impl->Frame, FontStack(family).c_str(), pixelHeight);
 }
 
 void TForm::SetMenu(TMainMenu& menu) { quorvale_form_set_menu(Impl->Frame, TNative::Bar(menu)); }

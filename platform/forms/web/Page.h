@@ -18,7 +18,8 @@ void quorvale_remove(std::int32_t id);
 void quorvale_set_bounds(std::int32_t id, std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
                          std::int32_t grows);
 void quorvale_set_shown(std::int32_t id, std::int32_t shown);
-void quorvale_set_font(std::int32_t id, const char* family, std::int32_t pixelHeight);
+// families: a CSS font-family list.
+void quorvale_set_font(std::int32_t id, const char* families, std::int32_t pixelHeight);
 void quorvale_set_text(std::int32_t id, const char* text);
 
 std::int32_t quorvale_form_create();

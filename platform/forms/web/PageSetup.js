@@ -151,11 +151,9 @@ mergeInto(LibraryManager.library, {
   quorvale_set_shown: function(id, shown) { QuorvalePage.elements[id].classList.toggle('q-hidden', !shown); },
 
   quorvale_set_font__deps: ['$QuorvalePage'],
-  quorvale_set_font: function(id, family, pixelHeight) {
+  quorvale_set_font: function(id, families, pixelHeight) {
     var style = QuorvalePage.elements[id].style;
-    var name = UTF8ToString(family);
-    var fallback = /courier/i.test(name) ? '"Liberation Mono", monospace' : '"Liberation Sans", Arial, sans-serif';
-    style.fontFamily = '"' + name + '", ' + fallback;
+    style.fontFamily = UTF8ToString(families);
     style.fontSize = pixelHeight + 'px';
   },
 

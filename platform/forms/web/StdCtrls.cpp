@@ -1,5 +1,6 @@
 #include "StdCtrls.h"
 
+#include "FontStack.h"
 #include "Form.h"
 #include "Page.h"
 #include "PageEvents.h"
@@ -30,7 +31,7 @@ std::string TLabel::Caption() const { return Impl->Caption; }
 
 // The page's fonts are Unicode and fall back glyph by glyph, so the charset needs nothing more.
 void TLabel::SetFont(const std::string& family, std::int32_t pixelHeight, TFontCharset) {
-  quorvale_set_font(Impl->Element, family.c_str(), pixelHeight);
+  quorvale_set_font(Impl->Element, FontStack(family).c_str(), pixelHeight);
 }
 
 std::int32_t TNative::Element(const TLabel& label) { return label.Impl->Element; }

@@ -1,18 +1,10 @@
 #include "FontMatch.h"
 
-#include <utility>
-
+#include "FontTwins.h"
 #include "WideText.h"
 #include "WinApi.h"
 
 namespace {
-
-// The Liberation fonts (Debian's fonts-liberation2) share the advance widths of these.
-constexpr std::pair<const wchar_t*, const wchar_t*> MetricTwins[] = {
-    {L"Courier New", L"Liberation Mono"},
-    {L"Arial", L"Liberation Sans"},
-    {L"Times New Roman", L"Liberation Serif"},
-};
 
 int CALLBACK NoteFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
   *reinterpret_cast<bool*>(found) = true;
@@ -34,7 +26,8 @@ bool Installed(const std::wstring& family) {
 
 std::wstring MatchedFamily(const std::string& family) {
   const std::wstring wanted = Wide(family);
-  for (const auto& [original, twin] : MetricTwins)
-    if (wanted == original && !Installed(wanted) && Installed(twin)) return twin;
-  return wanted;
+  const TFontTwin* twin = FontTwinOf(family);
+  if (twin == nullptr || Installed(wanted)) return wanted;
+  const std::wstring standIn = Wide(std::string(twin->Twin));
+  return Installed(standIn) ? standIn : wanted;
 }

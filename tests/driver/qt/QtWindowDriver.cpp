@@ -36,7 +36,7 @@ Qt::Key QtKey(TKey key) {
   return Qt::Key_Return;
 }
 
-TColor ColorOf(QRgb rgb) { return rgb & 0xFFFFFFu; }
+TColor ColorOf(QRgb rgb) { return rgb & RGB_MASK; }
 
 class TQtOpenBox : public TOpenBox {
 public:

@@ -7,8 +7,8 @@
 #include "Canvas.h"
 
 // The colours the desktop's theme gives forms and their text, as the application has them now.
-inline TColor DesktopFace() { return QApplication::palette().color(QPalette::Window).rgb() & 0xFFFFFFu; }
-inline TColor DesktopInk() { return QApplication::palette().color(QPalette::WindowText).rgb() & 0xFFFFFFu; }
+inline TColor DesktopFace() { return QApplication::palette().color(QPalette::Window).rgb() & RGB_MASK; }
+inline TColor DesktopInk() { return QApplication::palette().color(QPalette::WindowText).rgb() & RGB_MASK; }
 
 // A dark theme, as GTK's Adwaita-dark or a dark qt6ct scheme gives it: light text on a dark face.
 inline QPalette DarkPalette() {

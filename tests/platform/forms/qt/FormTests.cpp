@@ -11,6 +11,7 @@
 #include <QWindow>
 #include <cmath>
 
+#include "BlankIcon.h"
 #include "Form.h"
 #include "Menus.h"
 #include "QtNative.h"
@@ -71,17 +72,6 @@ TEST(FormClientSize, IsTheAreaBelowTheMenuBarShownOrNot) {
     const QSize expected = c.Style == bsSizeable ? QSize(700, 400 - barHeight) : QSize(563, 292);
     EXPECT_EQ(TNative::Client(form).size(), expected) << c.Name;
   }
-}
-
-// Whether the window manager is given an icon that shows nothing; given none, it shows the
-// application's.
-bool BlankIcon(const QWindow& window) {
-  const QImage icon = window.icon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
-  if (icon.isNull()) return false;
-  for (int y = 0; y < icon.height(); ++y)
-    for (int x = 0; x < icon.width(); ++x)
-      if (qAlpha(icon.pixel(x, y)) != 0) return false;
-  return true;
 }
 
 TEST(FormFrame, OffersTheTitleBarButtonsAndIconItIsGiven) {

@@ -41,7 +41,7 @@ void PrintTo(const Press& p, std::ostream* out) {
 void PrintTo(const Move& m, std::ostream* out) { *out << "{shift " << m.Shift << ", " << m.X << ", " << m.Y << "}"; }
 
 TColor ColorAt(const QImage& image, QPoint logical) {
-  return image.pixel((QPointF(logical) * image.devicePixelRatio()).toPoint()) & 0xFFFFFF;
+  return image.pixel((QPointF(logical) * image.devicePixelRatio()).toPoint()) & RGB_MASK;
 }
 
 // An image filling a shown form below a menu bar, so that the control's pixels are not the
@@ -206,7 +206,7 @@ TEST(ImagePicture, ShowsAtItsOwnSizeFromTheTopLeftOverTheFormsColour) {
   QImage picture(64, 64, QImage::Format_ARGB32);
   picture.fill(Qt::transparent);
   for (int y = 0; y < 64; ++y)
-    for (int x = 0; x < 32; ++x) picture.setPixel(x, y, 0xFFFF0000);
+    for (int x = 0; x < 32; ++x) picture.setPixel(x, y, qRgb(255, 0, 0));
   const QString path = dir.filePath("icon.png");
   ASSERT_TRUE(picture.save(path));
 

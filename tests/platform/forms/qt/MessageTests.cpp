@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QIcon>
+#include <QPixmap>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTest>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "Application.h"
+#include "BlankIcon.h"
 #include "CountingForm.h"
 #include "Dialogs.h"
 #include "Form.h"
@@ -71,6 +74,23 @@ TEST(ShowMessage, TheRealBoxIsCentredCaptionedAndClosesEveryWay) {
     EXPECT_TRUE(shown) << way.Name;
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << way.Name;
   }
+}
+
+// The about box's frame shows no icon; nor does a message box's, though the application has one.
+TEST(ShowMessage, TheBoxShowsNoIconInItsTitleBar) {
+  QPixmap red(16, 16);
+  red.fill(Qt::red);
+  const QIcon saved = QApplication::windowIcon();
+  QApplication::setWindowIcon(QIcon(red));
+  bool shown = false;
+  const auto steps = WhenModalIsShown([&](QWidget* modal) {
+    shown = true;
+    EXPECT_TRUE(BlankIcon(*modal->windowHandle()));
+    modal->close();
+  });
+  ShowMessage(PlaceShips);
+  QApplication::setWindowIcon(saved);
+  EXPECT_TRUE(shown);
 }
 
 TEST(ShowMessage, AHandlerTakesTheTextInPlaceOfTheBoxUntilCleared) {

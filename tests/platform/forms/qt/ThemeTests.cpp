@@ -78,10 +78,10 @@ TEST(DesktopTheme, TheFormsFaceAndTheLabelsTextAreTheThemesAndFollowItsChanges) 
 
     const QImage shot = about.Shot();
     const QRect text(14, 8, 80, 14);
-    EXPECT_EQ(shot.pixel(150, 60) & 0xFFFFFFu, DesktopFace()) << c.Name;
-    EXPECT_EQ(shot.pixel(150, 20) & 0xFFFFFFu, DesktopFace()) << c.Name << ": the label has no background of its own";
+    EXPECT_EQ(shot.pixel(150, 60) & RGB_MASK, DesktopFace()) << c.Name;
+    EXPECT_EQ(shot.pixel(150, 20) & RGB_MASK, DesktopFace()) << c.Name << ": the label has no background of its own";
     EXPECT_LE(NearestTo(shot, text, DesktopInk()), 60) << c.Name << ": the strokes are in the text colour";
-    EXPECT_EQ(shot.pixel(220, 120) & 0xFFFFFFu, clWhite) << c.Name << ": a drawing keeps its own colours";
+    EXPECT_EQ(shot.pixel(220, 120) & RGB_MASK, clWhite) << c.Name << ": a drawing keeps its own colours";
   }
 }
 
@@ -95,10 +95,27 @@ TEST(DesktopTheme, AFormsOwnColourStaysThroughAChangeOfTheme) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&TNative::Widget(form)));
   QApplication::setPalette(DarkPalette());
   QCoreApplication::processEvents();
-  EXPECT_EQ(TNative::Client(form).grab().toImage().pixel(50, 25) & 0xFFFFFFu, clRed);
+  EXPECT_EQ(TNative::Client(form).grab().toImage().pixel(50, 25) & RGB_MASK, clRed);
 
   form.SetColor(clBtnFace);
-  EXPECT_EQ(TNative::Client(form).grab().toImage().pixel(50, 25) & 0xFFFFFFu, DesktopFace()) << "the desktop's again";
+  EXPECT_EQ(TNative::Client(form).grab().toImage().pixel(50, 25) & RGB_MASK, DesktopFace()) << "the desktop's again";
+}
+
+// Either system colour names the desktop's, whichever the form is given, and follows the theme.
+TEST(DesktopTheme, EverySystemColourIsTheDesktopsAndFollowsItsTheme) {
+  const TPaletteRestorer restorer;
+  TForm form;
+  form.SetColor(clWindowText);
+  form.SetClientSize(100, 50);
+  form.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&TNative::Widget(form)));
+  const auto shown = [&] { return TNative::Client(form).grab().toImage().pixel(50, 25) & RGB_MASK; };
+  EXPECT_EQ(shown(), DesktopInk());
+  QApplication::setPalette(DarkPalette());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(shown(), DesktopInk()) << "the dark theme's text colour";
+  form.SetColor(clBtnFace);
+  EXPECT_EQ(shown(), DesktopFace());
 }
 
 }  // namespace

@@ -82,14 +82,8 @@ mergeInto(LibraryManager.library, {
       if (frame) QuorvalePage.post(QuorvalePage.Activate, frame, frame);
     },
 
-    // A picture the page carries (Module.quorvalePictures, hexadecimal bytes), as a URL.
-    pictureUrl: function(name) {
-      var hex = (Module['quorvalePictures'] || {})[name];
-      if (!hex) return null;
-      var bytes = new Uint8Array(hex.length / 2);
-      for (var i = 0; i < bytes.length; i++) bytes[i] = parseInt(hex.substr(2 * i, 2), 16);
-      return URL.createObjectURL(new Blob([bytes], {type: 'image/png'}));
-    },
+    // A picture the page carries (Module.quorvalePictures), as a data: URL; null for another.
+    pictureUrl: function(name) { return (Module['quorvalePictures'] || {})[name] || null; },
   },
 
   __asyncjs__quorvale_wait_event__deps: ['$QuorvalePage'],

@@ -9,7 +9,6 @@ mergeInto(LibraryManager.library, {
     init: function() {
       if (typeof document == 'undefined') return;
       QuorvalePage.addStyle([
-        '.q-main > .q-titlebar { display: none; }',
         '.q-titlebar { display: flex; align-items: center; height: 22px; padding: 0 2px 0 8px; background: #d7dce4; font: 12px "Liberation Sans", Arial, sans-serif; cursor: default; user-select: none; }',
         '.q-title { flex: 1; white-space: nowrap; overflow: hidden; }',
         '.q-closebox { width: 22px; height: 18px; border: 0; background: transparent; font-size: 15px; line-height: 15px; padding: 0; }',

@@ -21,7 +21,7 @@ mergeInto(LibraryManager.library, {
         'html, body { height: 100%; }',
         'html { touch-action: manipulation; }',
         'body { margin: 0; overflow: hidden; background: #3d6a84; }',
-        '.q-window { position: fixed; left: 0; top: 0; transform-origin: 0 0; border: 1px solid #53606c; box-shadow: 0 8px 28px rgba(0,0,0,.4); touch-action: none; user-select: none; -webkit-user-select: none; -webkit-touch-callout: none; }',
+        '.q-window { position: fixed; left: 0; top: 0; transform-origin: 0 0; border: 1px solid #53606c; box-shadow: 0 8px 28px rgba(0,0,0,.4); touch-action: none; user-select: none; -webkit-user-select: none; -webkit-touch-callout: none; -webkit-tap-highlight-color: transparent; }',
         '.q-window > .q-titlebar { display: flex; }',
         '.q-icon { width: 16px; height: 16px; margin-right: 6px; }',
         '.q-ended > .q-titlebar > .q-closebox { display: none; }',

@@ -55,13 +55,24 @@ mergeInto(LibraryManager.library, {
         bar.insertBefore(icon, bar.firstChild);
       }
       if (frame.parentElement !== document.body) document.body.appendChild(frame);
-      QuorvaleWindow.place(frame);
+      // Placed when the page next lays itself out for a frame: measuring the window now would
+      // lay the page out while the program starts, and again for the first frame.
+      frame.quorvalePlaced = false;
+      requestAnimationFrame(function() { QuorvaleWindow.place(frame); });
+    },
+
+    // The main window's scale, placing it first if it is still to be placed.
+    mainFit: function() {
+      var main = document.querySelector('.q-main.q-window');
+      if (main && !main.quorvalePlaced) QuorvaleWindow.place(main);
+      return QuorvaleWindow.fit;
     },
 
     // Centres the window, scaled down to fit a smaller viewport; its client area's top left
     // falls on a whole device pixel, so that the surface's pixels are the screen's.
     place: function(frame) {
       if (frame.classList.contains('q-hidden')) return;
+      frame.quorvalePlaced = true;
       var room = document.documentElement;
       var width = frame.offsetWidth, height = frame.offsetHeight;
       var fit = 1;
@@ -87,7 +98,7 @@ mergeInto(LibraryManager.library, {
   quorvale_device_pixel_ratio: function(id) {
     var element = QuorvalePage.elements[id];
     var inWindow = element && element.closest('.q-main');
-    return (window.devicePixelRatio || 1) * (inWindow ? QuorvaleWindow.fit : 1);
+    return (window.devicePixelRatio || 1) * (inWindow ? QuorvaleWindow.mainFit() : 1);
   },
 
   // The page's icon in the browser's tab and on the window's caption bar.

@@ -14,6 +14,8 @@ TForm1* Form1 = nullptr;
 namespace {
 
 constexpr std::int32_t Margin = 20;
+// What a screen reader calls the picture of the two boards.
+constexpr const char* BoardsName = "Слева — Ваша доска, справа — доска компьютера";
 
 }  // namespace
 
@@ -29,6 +31,7 @@ TForm1::TForm1(TRandomDraw randomDraw) : RandomDraw(std::move(randomDraw)) {
 
   Image1.SetAlign(alClient);
   Image1.SetVisible(false);
+  Image1.SetAccessibleName(BoardsName);
   Image1.OnMouseDown = [this](TObject* sender, TMouseButton button, TShiftState shift, std::int32_t x,
                               std::int32_t y) { Image1MouseDown(sender, button, shift, x, y); };
   Image1.OnMouseMove = [this](TObject* sender, TShiftState shift, std::int32_t x, std::int32_t y) {
@@ -40,6 +43,9 @@ TForm1::TForm1(TRandomDraw randomDraw) : RandomDraw(std::move(randomDraw)) {
 void TForm1::BuildMenu() {
   MainMenu1.Add(N1);
   for (TMenuItem* item : {&N7, &N8, &N9, &N4, &N5}) N1.Add(*item);
+  // The levels carry no mark until one is chosen, yet a screen reader reads them as check items
+  // from the start.
+  for (TMenuItem* level : {&N7, &N8, &N9}) level->SetChecked(false);
   MainMenu1.Add(fgfdg1);
   fgfdg1.Add(N2);
   MainMenu1.Add(N10);

@@ -25,6 +25,8 @@ public:
   bool Visible() const;
   void SetCursor(TCursor cursor);
   TCursor Cursor() const;
+  // What a screen reader calls the control.
+  void SetAccessibleName(const std::string& name);
 
   // The drawing surface. Created white at the control's size (and the screen's pixel ratio)
   // the first time it is asked for, and never resized afterwards. Every drawing call on it

@@ -18,6 +18,7 @@ public:
 
   void SetCaption(const std::string& caption);
   std::string Caption() const;
+  // An item whose mark has been set, either way, is a check item to a screen reader.
   void SetChecked(bool checked);
   bool Checked() const;
   void SetVisible(bool visible);

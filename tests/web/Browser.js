@@ -25,9 +25,11 @@ async function launch(options = {}) {
   });
 }
 
-// A page whose script errors and console errors fail the test that reads them.
-async function openPage(browser, url) {
+// A page whose script errors and console errors fail the test that reads them; prepare, if
+// given, runs on the new tab before the page loads.
+async function openPage(browser, url, prepare) {
   const page = await browser.newPage();
+  if (prepare) await prepare(page);
   const problems = [];
   page.on('pageerror', (error) => problems.push(String(error)));
   page.on('console', (message) => {

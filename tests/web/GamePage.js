@@ -9,6 +9,12 @@ const ClientHeight = 292;
 const Margin = 20;
 const BoardSize = Math.trunc((ClientWidth - 3 * Margin) / 2);
 
+// The browser's preferred colour scheme, as the desktop's setting would give it: puppeteer
+// sends it as Emulation.setEmulatedMedia.
+function emulateColorScheme(page, scheme) {
+  return page.emulateMediaFeatures([{name: 'prefers-color-scheme', value: scheme}]);
+}
+
 // Lets the page run what the last input started, and paint it.
 function settle(page) {
   return page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
@@ -24,9 +30,11 @@ class GamePage {
     this.touch = !!options.touch;
   }
 
+  // options.colorScheme, 'light' or 'dark', is the browser's preference from before the load.
   static async open(url, options = {}) {
     const browser = await launch(options);
-    const page = await openPage(browser, url);
+    const scheme = options.colorScheme;
+    const page = await openPage(browser, url, scheme && ((tab) => emulateColorScheme(tab, scheme)));
     await page.waitForSelector('.q-main .q-menubar');
     return new GamePage(browser, page, options);
   }
@@ -96,6 +104,40 @@ class GamePage {
     return box && box.texts.length === 2 && box.texts[1] === 'OK' ? box.texts[0] : null;
   }
 
+  async setColorScheme(scheme) {
+    await emulateColorScheme(this.page, scheme);
+    await settle(this.page);
+  }
+
+  // What a screen reader is given: Chromium's accessibility tree, its ignored nodes left out and
+  // their children given to the nearest node kept. Each node has its role, name, description,
+  // checked and expanded states, and children.
+  async accessibilityTree() {
+    const session = await this.page.createCDPSession();
+    let nodes;
+    try {
+      await session.send('Accessibility.enable');
+      ({nodes} = await session.send('Accessibility.getFullAXTree'));
+    } finally {
+      await session.detach();
+    }
+    const byId = new Map(nodes.map((node) => [node.nodeId, node]));
+    const kept = new Map();
+    for (const node of nodes) {
+      if (node.ignored) continue;
+      const state = (name) => (node.properties || []).find((p) => p.name === name)?.value.value;
+      kept.set(node.nodeId, {role: node.role?.value, name: node.name?.value ?? '', description: node.description?.value ?? '',
+                             checked: state('checked'), expanded: state('expanded'), children: []});
+    }
+    const roots = [];
+    for (const [id, entry] of kept) {
+      let parent = byId.get(id).parentId;
+      while (parent !== undefined && !kept.has(parent)) parent = byId.get(parent)?.parentId;
+      (parent === undefined ? roots : kept.get(parent).children).push(entry);
+    }
+    return new AccessibleNode({role: 'tree', children: roots});
+  }
+
   async cursor() {
     return this.page.$eval('.q-main .q-image', (image) => getComputedStyle(image).cursor);
   }
@@ -109,6 +151,23 @@ class GamePage {
 
   async clickCell(side, gridSize, column, row, button = 'left') {
     await this.clickAt(await this.cellPoint(side, gridSize, column, row), button);
+  }
+
+  // The whole viewport as the screen shows it, in its logical pixels.
+  async viewport(name) {
+    const ratio = await this.page.evaluate(() => devicePixelRatio);
+    const png = await this.page.screenshot({path: this.shots && name ? `${this.shots}/${name}.png` : undefined});
+    return new Screen(PNG.sync.read(Buffer.from(png)), ratio, {x: 0, y: 0});
+  }
+
+  // The page box of the first element shown that the selector finds.
+  async rectOf(selector) {
+    return this.page.$$eval(selector, (elements) => {
+      const shown = elements.find((e) => e.getClientRects().length > 0);
+      if (!shown) return null;
+      const box = shown.getBoundingClientRect();
+      return {left: box.left, top: box.top, right: box.right, bottom: box.bottom};
+    });
   }
 
   // The client area as the screen shows it, read by its logical pixels. The window puts it on
@@ -134,6 +193,22 @@ class GamePage {
   // The whole page as the screen shows it.
   async shot(name) {
     if (this.shots) await this.page.screenshot({path: `${this.shots}/${name}.png`});
+  }
+}
+
+class AccessibleNode {
+  constructor(entry) {
+    Object.assign(this, entry);
+    this.children = entry.children.map((child) => new AccessibleNode(child));
+  }
+
+  // Every node below this one, depth first, that the test accepts.
+  findAll(accept) {
+    return this.children.flatMap((child) => [...(accept(child) ? [child] : []), ...child.findAll(accept)]);
+  }
+
+  findRole(role) {
+    return this.findAll((node) => node.role === role);
   }
 }
 
@@ -213,4 +288,4 @@ function count(marks, kind) {
   return marks.filter((m) => m === kind).length;
 }
 
-module.exports = {GamePage, count, ClientWidth, ClientHeight};
+module.exports = {GamePage, count, ClientWidth, ClientHeight, Margin, BoardSize};

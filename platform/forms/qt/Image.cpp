@@ -51,6 +51,10 @@ void TImage::SetCursor(TCursor cursor) {
 
 TCursor TImage::Cursor() const { return Impl->Cursor; }
 
+void TImage::SetAccessibleName(const std::string& name) {
+  Impl->Widget->setAccessibleName(QString::fromStdString(name));
+}
+
 TCanvas& TImage::Canvas() { return Impl->Widget->Canvas(); }
 
 void TImage::LoadPicture(const std::string& resourcePath) {

@@ -1,6 +1,7 @@
 #include "Form.h"
 
 #include "Application.h"
+#include "CssColor.h"
 #include "Menus.h"
 #include "Page.h"
 #include "PageEvents.h"
@@ -70,7 +71,7 @@ void TForm::SetBorderStyle(TFormBorderStyle) {}
 
 void TForm::SetBorderIcons(TBorderIcons) {}
 
-void TForm::SetColor(TColor color) { quorvale_form_set_color(Impl->Frame, color); }
+void TForm::SetColor(TColor color) { quorvale_form_set_color(Impl->Frame, CssColor(color).c_str()); }
 
 void TForm::SetFont(const std::string& family, std::int32_t pixelHeight) {
   quorvale_set_font(Impl->Frame, family.c_str(), pixelHeight);

@@ -66,6 +66,10 @@ void TImage::SetCursor(TCursor cursor) {
 
 TCursor TImage::Cursor() const { return Impl->Cursor; }
 
+void TImage::SetAccessibleName(const std::string& name) {
+  quorvale_image_set_accessible_name(Impl->Element, name.c_str());
+}
+
 TCanvas& TImage::Canvas() {
   if (!Impl->Surface) {
     TImpl& impl = *Impl;

@@ -25,7 +25,8 @@ void quorvale_set_text(std::int32_t id, const char* text);
 std::int32_t quorvale_form_create();
 void quorvale_form_set_caption(std::int32_t id, const char* caption);
 void quorvale_form_set_client_size(std::int32_t id, std::int32_t width, std::int32_t height);
-void quorvale_form_set_color(std::int32_t id, std::uint32_t rgb);
+// The client area's background, as CSS gives a colour.
+void quorvale_form_set_color(std::int32_t id, const char* css);
 void quorvale_form_set_menu(std::int32_t form, std::int32_t bar);
 void quorvale_form_show_main(std::int32_t id);
 void quorvale_form_hide_main(std::int32_t id);
@@ -45,6 +46,7 @@ void quorvale_menu_item_set_checked(std::int32_t id, std::int32_t checked);
 std::int32_t quorvale_image_create(std::int32_t form);
 void quorvale_image_fill_client(std::int32_t id, std::int32_t fill);
 void quorvale_image_set_cursor(std::int32_t id, std::int32_t cursor);
+void quorvale_image_set_accessible_name(std::int32_t id, const char* name);
 void quorvale_image_create_canvas(std::int32_t id, double ratio, std::int32_t deviceWidth, std::int32_t deviceHeight);
 void quorvale_image_paint(std::int32_t id, const std::uint32_t* bits);
 void quorvale_image_load_picture(std::int32_t id, const char* name);

@@ -1,6 +1,7 @@
 // Frames and boxes, for the browser front end's page: a form's frame with its caption bar and
 // client area, the modal boxes that show a frame over the page, the message box, and the
-// labels and buttons inside a frame.
+// labels and buttons inside a frame. To a screen reader a box is a dialog named by its caption,
+// and a message box an alertdialog that its text describes.
 
 mergeInto(LibraryManager.library, {
   $QuorvaleBoxes__deps: ['$QuorvalePage', '$QuorvaleMenus'],
@@ -9,13 +10,13 @@ mergeInto(LibraryManager.library, {
     init: function() {
       if (typeof document == 'undefined') return;
       QuorvalePage.addStyle([
-        '.q-titlebar { display: flex; align-items: center; height: 22px; padding: 0 2px 0 8px; background: #d7dce4; font: 12px "Liberation Sans", Arial, sans-serif; cursor: default; user-select: none; }',
+        '.q-titlebar { display: flex; align-items: center; height: 22px; padding: 0 2px 0 8px; background: var(--q-caption); font: 12px "Liberation Sans", Arial, sans-serif; cursor: default; user-select: none; }',
         '.q-title { flex: 1; white-space: nowrap; overflow: hidden; }',
-        '.q-closebox { width: 22px; height: 18px; border: 0; background: transparent; font-family: inherit; font-size: 15px; line-height: 15px; padding: 0; }',
+        '.q-closebox { width: 22px; height: 18px; border: 0; background: transparent; color: inherit; font-family: inherit; font-size: 15px; line-height: 15px; padding: 0; }',
         '.q-closebox:hover { background: #e81123; color: #fff; }',
-        '.q-label { position: absolute; white-space: pre; }',
+        '.q-label { position: absolute; white-space: pre; color: var(--q-window-text); }',
         '.q-button { position: absolute; box-sizing: border-box; font: inherit; padding: 0; }',
-        'dialog.q-dialog { padding: 0; border: 1px solid #777; box-shadow: 0 4px 14px rgba(0,0,0,.35); }',
+        'dialog.q-dialog { padding: 0; border: 1px solid var(--q-box-border); box-shadow: 0 4px 14px rgba(0,0,0,.35); }',
         'dialog.q-dialog.q-placed { margin: 0; position: fixed; }',
         'dialog.q-dialog::backdrop { background: transparent; }',
         '.q-message > .q-client { padding: 22px 24px 12px 24px; min-width: 160px; }',
@@ -51,6 +52,7 @@ mergeInto(LibraryManager.library, {
       closeBox.tabIndex = -1;
       closeBox.textContent = '\u00d7';
       closeBox.title = 'Закрыть';
+      closeBox.setAttribute('aria-label', closeBox.title);
       titleBar.appendChild(title);
       titleBar.appendChild(closeBox);
       var client = document.createElement('div');
@@ -60,6 +62,7 @@ mergeInto(LibraryManager.library, {
       frame.quorvaleTitle = title;
       frame.quorvaleClient = client;
       var id = QuorvalePage.add(frame);
+      title.id = 'q-title-' + id;
       closeBox.addEventListener('click', function() { QuorvalePage.post(QuorvalePage.CloseBox, id, id); });
       QuorvaleBoxes.draggable(frame, titleBar);
       return frame;
@@ -97,6 +100,12 @@ mergeInto(LibraryManager.library, {
       if (!dialog) {
         dialog = document.createElement('dialog');
         dialog.className = 'q-dialog';
+        dialog.setAttribute('aria-labelledby', frame.quorvaleTitle.id);
+        var text = frame.classList.contains('q-message') ? frame.querySelector('.q-text') : null;
+        if (text) {
+          dialog.setAttribute('role', 'alertdialog');
+          dialog.setAttribute('aria-describedby', text.id);
+        }
         dialog.addEventListener('cancel', function(e) { e.preventDefault(); });
         // Closed by the browser rather than by the program: as its close box would be.
         dialog.addEventListener('close', function() {
@@ -150,10 +159,8 @@ mergeInto(LibraryManager.library, {
   },
 
   quorvale_form_set_color__deps: ['$QuorvalePage'],
-  // A system colour (its top byte set) leaves the frame's own face from the style sheet.
-  quorvale_form_set_color: function(id, rgb) {
-    var face = (rgb >>> 24) ? '' : '#' + ((rgb & 0xFFFFFF) | 0x1000000).toString(16).slice(1);
-    QuorvalePage.frame(id).quorvaleClient.style.background = face;
+  quorvale_form_set_color: function(id, css) {
+    QuorvalePage.frame(id).quorvaleClient.style.background = UTF8ToString(css);
   },
 
   quorvale_form_open_modal__deps: ['$QuorvalePage', '$QuorvaleBoxes'],
@@ -195,6 +202,7 @@ mergeInto(LibraryManager.library, {
     var paragraph = document.createElement('p');
     paragraph.className = 'q-text';
     paragraph.textContent = UTF8ToString(text);
+    paragraph.id = 'q-text-' + frame.quorvaleId;
     var button = document.createElement('button');
     button.className = 'q-button q-default';
     button.type = 'button';

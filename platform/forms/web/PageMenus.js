@@ -1,5 +1,6 @@
 // Menus, for the browser front end's page: the menu bar, its drop-down menus and their items,
-// worked by mouse and by keyboard as on the desktop.
+// worked by mouse and by keyboard as on the desktop, and read by a screen reader through their
+// ARIA roles: menubar, menu, menuitem, menuitemcheckbox with its checked state, separator.
 
 mergeInto(LibraryManager.library, {
   $QuorvaleMenus__deps: ['$QuorvalePage'],
@@ -11,20 +12,20 @@ mergeInto(LibraryManager.library, {
     init: function() {
       if (typeof document == 'undefined') return;
       QuorvalePage.addStyle([
-        '.q-menubar { display: flex; height: 20px; background: #f0f0f0; font: 12px "Liberation Sans", Arial, sans-serif; user-select: none; position: relative; z-index: 1; }',
+        '.q-menubar { display: flex; height: 20px; background: var(--q-btn-face); font: 12px "Liberation Sans", Arial, sans-serif; user-select: none; position: relative; z-index: 1; }',
         '.q-item { position: relative; display: flex; align-items: center; cursor: default; white-space: nowrap; outline: none; }',
         '.q-menubar > .q-item { padding: 0 7px; }',
         '.q-menubar > .q-item > .q-check { display: none; }',
-        '.q-menubar > .q-item:hover, .q-menubar > .q-item:focus, .q-menubar > .q-item.q-open { background: #cce8ff; }',
-        '.q-menu { display: none; position: absolute; left: 0; top: 20px; min-width: 160px; padding: 2px; background: #f2f2f2; border: 1px solid #999; box-shadow: 2px 2px 3px rgba(0,0,0,.25); }',
+        '.q-menubar > .q-item:hover, .q-menubar > .q-item:focus, .q-menubar > .q-item.q-open { background: var(--q-bar-hover); }',
+        '.q-menu { display: none; position: absolute; left: 0; top: 20px; min-width: 160px; padding: 2px; background: var(--q-menu); border: 1px solid var(--q-menu-border); box-shadow: 2px 2px 3px rgba(0,0,0,.25); }',
         '.q-item.q-open > .q-menu { display: block; }',
         '.q-menu > .q-item { height: 22px; padding: 0 20px 0 0; }',
-        '.q-menu > .q-item:hover, .q-menu > .q-item:focus { background: #91c9f7; }',
+        '.q-menu > .q-item:hover, .q-menu > .q-item:focus { background: var(--q-menu-hover); }',
         '.q-check { display: inline-block; width: 24px; text-align: center; }',
         '.q-checked > .q-check::before { content: "\\2713"; }',
         '.q-item.q-separator { height: 7px; padding: 0; pointer-events: none; }',
         '.q-item.q-separator > * { display: none; }',
-        '.q-item.q-separator::after { content: ""; flex: 1; margin: 0 2px 0 26px; border-top: 1px solid #ccc; }',
+        '.q-item.q-separator::after { content: ""; flex: 1; margin: 0 2px 0 26px; border-top: 1px solid var(--q-separator); }',
       ]);
       // A press anywhere but in an open menu closes it, as on the desktop.
       document.addEventListener('mousedown', function(e) {
@@ -32,6 +33,16 @@ mergeInto(LibraryManager.library, {
       }, true);
       QuorvalePage.menuKey = QuorvaleMenus.pageKey;
       document.addEventListener('keyup', QuorvaleMenus.pageKeyUp, true);
+    },
+
+    // A caption of "-" makes a separator; a separator has no checked state.
+    setRole: function(item) {
+      var separator = item.quorvaleCaption.textContent == '-';
+      item.classList.toggle('q-separator', separator);
+      var check = !separator && item.quorvaleCheckItem;
+      item.setAttribute('role', separator ? 'separator' : check ? 'menuitemcheckbox' : 'menuitem');
+      if (check) item.setAttribute('aria-checked', item.classList.contains('q-checked') ? 'true' : 'false');
+      else item.removeAttribute('aria-checked');
     },
 
     onBar: function(item) { return !!item.parentElement && item.parentElement.classList.contains('q-menubar'); },
@@ -43,18 +54,28 @@ mergeInto(LibraryManager.library, {
       });
     },
 
-    closeMenus: function(keepFocus) {
+    // The title of the menu that is down, or null.
+    setOpen: function(top) {
       var open = QuorvaleMenus.openMenu;
-      QuorvaleMenus.openMenu = null;
-      if (open) open.classList.remove('q-open');
+      if (open && open !== top) {
+        open.classList.remove('q-open');
+        open.setAttribute('aria-expanded', 'false');
+      }
+      QuorvaleMenus.openMenu = top;
+      if (top) {
+        top.classList.add('q-open');
+        top.setAttribute('aria-expanded', 'true');
+      }
+    },
+
+    closeMenus: function(keepFocus) {
+      QuorvaleMenus.setOpen(null);
       if (!keepFocus && document.activeElement && document.activeElement.closest('.q-menubar'))
         document.activeElement.blur();
     },
 
     openTop: function(top, focusFirst) {
-      if (QuorvaleMenus.openMenu && QuorvaleMenus.openMenu !== top) QuorvaleMenus.openMenu.classList.remove('q-open');
-      QuorvaleMenus.openMenu = top;
-      top.classList.add('q-open');
+      QuorvaleMenus.setOpen(top);
       var items = top.quorvaleMenu ? QuorvaleMenus.visibleItems(top.quorvaleMenu) : [];
       if (focusFirst && items.length) items[0].focus();
       else top.focus();
@@ -160,6 +181,8 @@ mergeInto(LibraryManager.library, {
     item.setAttribute('role', 'menuitem');
     var check = document.createElement('span');
     check.className = 'q-check';
+    // The mark is told by the checked state, not read as part of the name.
+    check.setAttribute('aria-hidden', 'true');
     var caption = document.createElement('span');
     caption.className = 'q-caption';
     item.appendChild(check);
@@ -184,7 +207,9 @@ mergeInto(LibraryManager.library, {
       else if (QuorvaleMenus.openMenu && QuorvaleMenus.openMenu !== item && item.quorvaleMenu)
         QuorvaleMenus.openTop(item, false);
     });
-    return QuorvalePage.add(item);
+    var id = QuorvalePage.add(item);
+    caption.id = 'q-caption-' + id;
+    return id;
   },
 
   quorvale_menu_add__deps: ['$QuorvalePage'],
@@ -199,29 +224,31 @@ mergeInto(LibraryManager.library, {
       var menu = document.createElement('div');
       menu.className = 'q-menu';
       menu.setAttribute('role', 'menu');
+      menu.setAttribute('aria-labelledby', parent.quorvaleCaption.id);
       parent.appendChild(menu);
       parent.quorvaleMenu = menu;
-      parent.setAttribute('aria-haspopup', 'true');
+      // Named by its caption alone, not by the menu inside it as well.
+      parent.setAttribute('aria-labelledby', parent.quorvaleCaption.id);
+      parent.setAttribute('aria-haspopup', 'menu');
+      parent.setAttribute('aria-expanded', 'false');
     }
     parent.quorvaleMenu.appendChild(item);
   },
 
-  quorvale_menu_item_set_caption__deps: ['$QuorvalePage'],
+  quorvale_menu_item_set_caption__deps: ['$QuorvalePage', '$QuorvaleMenus'],
   quorvale_menu_item_set_caption: function(id, caption) {
     var item = QuorvalePage.elements[id];
-    var text = UTF8ToString(caption);
-    item.quorvaleCaption.textContent = text;
-    var separator = text == '-';
-    item.classList.toggle('q-separator', separator);
-    item.setAttribute('role', separator ? 'separator' : item.classList.contains('q-checked') ? 'menuitemcheckbox' : 'menuitem');
+    item.quorvaleCaption.textContent = UTF8ToString(caption);
+    QuorvaleMenus.setRole(item);
   },
 
-  quorvale_menu_item_set_checked__deps: ['$QuorvalePage'],
+  // Once its mark has been set, either way, the item is a check item.
+  quorvale_menu_item_set_checked__deps: ['$QuorvalePage', '$QuorvaleMenus'],
   quorvale_menu_item_set_checked: function(id, checked) {
     var item = QuorvalePage.elements[id];
     item.classList.toggle('q-checked', !!checked);
-    if (checked) item.setAttribute('role', 'menuitemcheckbox');
-    if (item.getAttribute('role') == 'menuitemcheckbox') item.setAttribute('aria-checked', checked ? 'true' : 'false');
+    item.quorvaleCheckItem = true;
+    QuorvaleMenus.setRole(item);
   },
 
   quorvale_form_set_menu__deps: ['$QuorvalePage'],

@@ -27,7 +27,15 @@ mergeInto(LibraryManager.library, {
     init: function() {
       if (typeof document == 'undefined') return;
       QuorvalePage.addStyle([
-        '.q-frame { position: relative; font: 11px "MS Sans Serif", "Liberation Sans", Arial, sans-serif; color: #000; background: #f0f0f0; }',
+        // The window's colours follow the browser's light or dark scheme, and its changes while
+        // the page is open: the system colours (clBtnFace, clWindowText; CssColor.h names them)
+        // are CSS's, and the rest is drawn to go with them. The boards keep their own.
+        ':root { color-scheme: light dark;',
+        '  --q-btn-face: light-dark(ButtonFace, Canvas); --q-window-text: light-dark(ButtonText, CanvasText);',
+        '  --q-menu: light-dark(#f2f2f2, #2b2b2b); --q-menu-border: light-dark(#999, #5c5c5c);',
+        '  --q-bar-hover: light-dark(#cce8ff, #1f4a73); --q-menu-hover: light-dark(#91c9f7, #2f6aa3);',
+        '  --q-separator: light-dark(#ccc, #555); --q-caption: light-dark(#d7dce4, #30353d); --q-box-border: light-dark(#777, #8a8a8a); }',
+        '.q-frame { position: relative; font: 11px "MS Sans Serif", "Liberation Sans", Arial, sans-serif; color: var(--q-window-text); background: var(--q-btn-face); }',
         '.q-client { position: relative; overflow: hidden; }',
         '.q-item.q-hidden, .q-hidden { display: none !important; }',
         '.q-ended > .q-client { font-family: "Liberation Sans", Arial, sans-serif; }',

@@ -75,6 +75,14 @@ mergeInto(LibraryManager.library, {
     QuorvalePage.elements[id].style.cursor = ['', 'pointer', 'crosshair'][cursor] || '';
   },
 
+  // A picture, to a screen reader, named as the program names it.
+  quorvale_image_set_accessible_name__deps: ['$QuorvalePage'],
+  quorvale_image_set_accessible_name: function(id, name) {
+    var box = QuorvalePage.elements[id];
+    box.setAttribute('role', 'img');
+    box.setAttribute('aria-label', UTF8ToString(name));
+  },
+
   // The canvas holds the device pixels, ratio to a logical pixel; on the page it takes as many
   // of the screen's, each on one.
   quorvale_image_create_canvas__deps: ['$QuorvalePage'],

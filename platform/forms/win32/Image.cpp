@@ -204,6 +204,9 @@ void TImage::SetCursor(TCursor cursor) {
 
 TCursor TImage::Cursor() const { return Impl->Cursor; }
 
+// Windows' accessibility names a window by its text, which this control never paints.
+void TImage::SetAccessibleName(const std::string& name) { SetWindowTextW(Impl->Place.Handle, Wide(name).c_str()); }
+
 TCanvas& TImage::Canvas() {
   if (!Impl->Surface) {
     RECT client;

@@ -45,7 +45,10 @@ TForm::~TForm() {
   quorvale_remove(Impl->Frame);
 }
 
+// The same caption again changes nothing on the page, which would lay the caption bar out anew
+// for it: the main window's is set again at every move of the mouse over the right board.
 void TForm::SetCaption(const std::string& caption) {
+  if (caption == Impl->Caption) return;
   Impl->Caption = caption;
   quorvale_form_set_caption(Impl->Frame, caption.c_str());
 }

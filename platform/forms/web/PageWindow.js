@@ -93,12 +93,14 @@ mergeInto(LibraryManager.library, {
   },
 
   // The device pixels per logical pixel of a surface: the screen's, times the window's scale
-  // for a surface in the page's window.
+  // for a surface in the page's window. Never fewer than one: a logical pixel drawn on less than
+  // a device pixel would leave some of the boards' one-pixel lines out, where the browser's
+  // scaling down only makes them fainter.
   quorvale_device_pixel_ratio__deps: ['$QuorvalePage', '$QuorvaleWindow'],
   quorvale_device_pixel_ratio: function(id) {
     var element = QuorvalePage.elements[id];
     var inWindow = element && element.closest('.q-main');
-    return (window.devicePixelRatio || 1) * (inWindow ? QuorvaleWindow.mainFit() : 1);
+    return Math.max(1, (window.devicePixelRatio || 1) * (inWindow ? QuorvaleWindow.mainFit() : 1));
   },
 
   // The page's icon in the browser's tab and on the window's caption bar.

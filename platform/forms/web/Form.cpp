@@ -65,11 +65,12 @@ std::int32_t TForm::ClientWidth() const { return Impl->ClientWidth; }
 
 std::int32_t TForm::ClientHeight() const { return Impl->ClientHeight; }
 
-// A page has no screen of its own to place windows on: the page's window sits at its top left
+// The page is the screen: its window is always in the middle of it, as poScreenCenter puts one,
 // and a box opens in the middle of the page, then where it was left.
 void TForm::SetPosition(TPosition) {}
 
-// A page's window has a fixed size, and a box's caption bar has a close box only.
+// A page's window has a fixed size, and a caption bar has a close box only: a page could not
+// honour a minimise or maximise button.
 void TForm::SetBorderStyle(TFormBorderStyle) {}
 
 void TForm::SetBorderIcons(TBorderIcons) {}

@@ -20,7 +20,8 @@ async function launch(options = {}) {
     headless: true,
     args,
     defaultViewport: {width: options.width || 1024, height: options.height || 768,
-                      deviceScaleFactor: options.deviceScaleFactor || 1},
+                      deviceScaleFactor: options.deviceScaleFactor || 1,
+                      isMobile: !!options.touch, hasTouch: !!options.touch},
   });
 }
 

@@ -20,11 +20,14 @@ function settle(page) {
   return page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
 }
 
+// With touch set, the page is worked by taps, as on a phone: the boards, the menus and the
+// boxes' buttons alike.
 class GamePage {
-  constructor(browser, page, shots) {
+  constructor(browser, page, options) {
     this.browser = browser;
     this.page = page;
-    this.shots = shots;
+    this.shots = options.shots;
+    this.touch = !!options.touch;
   }
 
   // options.colorScheme, 'light' or 'dark', is the browser's preference from before the load.
@@ -33,18 +36,19 @@ class GamePage {
     const scheme = options.colorScheme;
     const page = await openPage(browser, url, scheme && ((tab) => emulateColorScheme(tab, scheme)));
     await page.waitForSelector('.q-main .q-menubar');
-    return new GamePage(browser, page, options.shots);
+    return new GamePage(browser, page, options);
   }
 
   async close() {
     await this.browser.close();
   }
 
-  // The client area's top left on the page, below the menu bar.
+  // The client area's top left on the page, below the menu bar, and the scale of the window
+  // on the page: less than 1 where it is scaled down to fit.
   async clientOrigin() {
     return this.page.$eval('.q-main > .q-client', (client) => {
       const box = client.getBoundingClientRect();
-      return {x: box.left, y: box.top};
+      return {x: box.left, y: box.top, scale: box.width / client.offsetWidth};
     });
   }
 
@@ -60,7 +64,8 @@ class GamePage {
   }
 
   async clickAt(point, button = 'left') {
-    await this.page.mouse.click(point.x, point.y, {button});
+    if (this.touch) await this.page.touchscreen.tap(point.x, point.y);
+    else await this.page.mouse.click(point.x, point.y, {button});
     await settle(this.page);
   }
 
@@ -73,6 +78,12 @@ class GamePage {
   async press(key) {
     await this.page.keyboard.press(key);
     await settle(this.page);
+  }
+
+  // Closes the message box on top: by Enter, or by a tap on its button.
+  async answer() {
+    if (this.touch) await this.clickAt(await this.boxOf('dialog[open] .q-client button', 'OK'));
+    else await this.press('Enter');
   }
 
   // The open modal box: its caption and texts, or null.
@@ -135,7 +146,7 @@ class GamePage {
   async cellPoint(side, gridSize, column, row) {
     const origin = await this.clientOrigin();
     const box = cellBox(side, gridSize, column, row);
-    return {x: origin.x + (box.left + box.right) / 2, y: origin.y + (box.top + box.bottom) / 2};
+    return {x: origin.x + origin.scale * (box.left + box.right) / 2, y: origin.y + origin.scale * (box.top + box.bottom) / 2};
   }
 
   async clickCell(side, gridSize, column, row, button = 'left') {
@@ -146,7 +157,7 @@ class GamePage {
   async viewport(name) {
     const ratio = await this.page.evaluate(() => devicePixelRatio);
     const png = await this.page.screenshot({path: this.shots && name ? `${this.shots}/${name}.png` : undefined});
-    return new Screen(PNG.sync.read(Buffer.from(png)), ratio);
+    return new Screen(PNG.sync.read(Buffer.from(png)), ratio, {x: 0, y: 0});
   }
 
   // The page box of the first element shown that the selector finds.
@@ -159,15 +170,29 @@ class GamePage {
     });
   }
 
-  // The client area as the screen shows it, in its logical pixels.
+  // The client area as the screen shows it, read by its logical pixels. The window puts it on
+  // whole device pixels, which may lie between CSS pixels; the shot takes whole CSS pixels
+  // around it. A box open in the middle of the page lies over the boards: the shot sees through
+  // it, as if it had been moved aside.
   async screen(name) {
     const origin = await this.clientOrigin();
     const ratio = await this.page.evaluate(() => devicePixelRatio);
-    const png = await this.page.screenshot({
-      clip: {x: origin.x, y: origin.y, width: ClientWidth, height: ClientHeight},
-      path: this.shots && name ? `${this.shots}/${name}.png` : undefined,
-    });
-    return new Screen(PNG.sync.read(Buffer.from(png)), ratio);
+    const clip = {x: Math.floor(origin.x), y: Math.floor(origin.y)};
+    clip.width = Math.ceil(origin.x + ClientWidth * origin.scale) - clip.x;
+    clip.height = Math.ceil(origin.y + ClientHeight * origin.scale) - clip.y;
+    const seeThroughBoxes = (opacity) => this.page.evaluate((value) => {
+      document.querySelectorAll('dialog[open]').forEach((dialog) => { dialog.style.opacity = value; });
+    }, opacity);
+    await seeThroughBoxes('0');
+    const png = await this.page.screenshot({clip, path: this.shots && name ? `${this.shots}/${name}.png` : undefined});
+    await seeThroughBoxes('');
+    const offset = {x: Math.round((origin.x - clip.x) * ratio), y: Math.round((origin.y - clip.y) * ratio)};
+    return new Screen(PNG.sync.read(Buffer.from(png)), ratio * origin.scale, offset);
+  }
+
+  // The whole page as the screen shows it.
+  async shot(name) {
+    if (this.shots) await this.page.screenshot({path: `${this.shots}/${name}.png`});
   }
 }
 
@@ -198,14 +223,17 @@ function cellBox(side, gridSize, column, row) {
 // What a cell shows: nothing, a ship (a circle filling it), a hit (red cross) or a miss (a
 // small circle in its middle third).
 class Screen {
-  constructor(png, ratio) {
+  constructor(png, ratio, offset) {
     this.png = png;
     this.ratio = ratio;
+    this.offset = offset;
   }
 
+  // Read at the middle of the logical pixel: at a fractional ratio its device pixels start
+  // where x · ratio rounds to.
   pixel(x, y) {
-    const px = Math.floor(x * this.ratio);
-    const py = Math.floor(y * this.ratio);
+    const px = this.offset.x + Math.floor((x + 0.5) * this.ratio);
+    const py = this.offset.y + Math.floor((y + 0.5) * this.ratio);
     const at = (py * this.png.width + px) * 4;
     const d = this.png.data;
     return [d[at], d[at + 1], d[at + 2]];

@@ -46,7 +46,10 @@ TForm::~TForm() {
   quorvale_remove(Impl->Frame);
 }
 
+// The same caption again changes nothing on the page, which would lay the caption bar out anew
+// for it: the main window's is set again at every move of the mouse over the right board.
 void TForm::SetCaption(const std::string& caption) {
+  if (caption == Impl->Caption) return;
   Impl->Caption = caption;
   quorvale_form_set_caption(Impl->Frame, caption.c_str());
 }
@@ -63,11 +66,12 @@ std::int32_t TForm::ClientWidth() const { return Impl->ClientWidth; }
 
 std::int32_t TForm::ClientHeight() const { return Impl->ClientHeight; }
 
-// A page has no screen of its own to place windows on: the page's window sits at its top left
+// The page is the screen: its window is always in the middle of it, as poScreenCenter puts one,
 // and a box opens in the middle of the page, then where it was left.
 void TForm::SetPosition(TPosition) {}
 
-// A page's window has a fixed size, and a box's caption bar has a close box only.
+// A page's window has a fixed size, and a caption bar has a close box only: a page could not
+// honour a minimise or maximise button.
 void TForm::SetBorderStyle(TFormBorderStyle) {}
 
 void TForm::SetBorderIcons(TBorderIcons) {}

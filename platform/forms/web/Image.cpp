@@ -73,8 +73,8 @@ void TImage::SetAccessibleName(const std::string& name) {
 TCanvas& TImage::Canvas() {
   if (!Impl->Surface) {
     TImpl& impl = *Impl;
-    impl.Surface = std::make_unique<TCanvas>(impl.Width(), impl.Height(), quorvale_device_pixel_ratio());
-    quorvale_image_create_canvas(impl.Element, impl.Width(), impl.Height(), impl.Surface->DeviceWidth(),
+    impl.Surface = std::make_unique<TCanvas>(impl.Width(), impl.Height(), quorvale_device_pixel_ratio(impl.Element));
+    quorvale_image_create_canvas(impl.Element, impl.Surface->DevicePixelRatio(), impl.Surface->DeviceWidth(),
                                  impl.Surface->DeviceHeight());
     // The page shows the buffer once the handler has drawn all it draws, before it next waits.
     impl.Surface->OnChange = [&impl] {

@@ -13,7 +13,8 @@ void __asyncjs__quorvale_wait_event();
 std::int32_t quorvale_next_event(std::int32_t* record);
 
 void quorvale_set_icon(const char* name);
-double quorvale_device_pixel_ratio();
+// Device pixels per logical pixel of a surface: the screen's, times its window's scale.
+double quorvale_device_pixel_ratio(std::int32_t image);
 void quorvale_remove(std::int32_t id);
 void quorvale_set_bounds(std::int32_t id, std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
                          std::int32_t grows);
@@ -47,8 +48,7 @@ std::int32_t quorvale_image_create(std::int32_t form);
 void quorvale_image_fill_client(std::int32_t id, std::int32_t fill);
 void quorvale_image_set_cursor(std::int32_t id, std::int32_t cursor);
 void quorvale_image_set_accessible_name(std::int32_t id, const char* name);
-void quorvale_image_create_canvas(std::int32_t id, std::int32_t width, std::int32_t height, std::int32_t deviceWidth,
-                                  std::int32_t deviceHeight);
+void quorvale_image_create_canvas(std::int32_t id, double ratio, std::int32_t deviceWidth, std::int32_t deviceHeight);
 void quorvale_image_paint(std::int32_t id, const std::uint32_t* bits);
 void quorvale_image_load_picture(std::int32_t id, const char* name);
 

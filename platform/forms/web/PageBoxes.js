@@ -10,10 +10,9 @@ mergeInto(LibraryManager.library, {
     init: function() {
       if (typeof document == 'undefined') return;
       QuorvalePage.addStyle([
-        '.q-main > .q-titlebar { display: none; }',
         '.q-titlebar { display: flex; align-items: center; height: 22px; padding: 0 2px 0 8px; background: var(--q-caption); font: 12px "Liberation Sans", Arial, sans-serif; cursor: default; user-select: none; }',
         '.q-title { flex: 1; white-space: nowrap; overflow: hidden; }',
-        '.q-closebox { width: 22px; height: 18px; border: 0; background: transparent; color: inherit; font-size: 15px; line-height: 15px; padding: 0; }',
+        '.q-closebox { width: 22px; height: 18px; border: 0; background: transparent; color: inherit; font-family: inherit; font-size: 15px; line-height: 15px; padding: 0; }',
         '.q-closebox:hover { background: #e81123; color: #fff; }',
         '.q-label { position: absolute; white-space: pre; color: var(--q-window-text); }',
         '.q-button { position: absolute; box-sizing: border-box; font: inherit; padding: 0; }',

@@ -1,11 +1,11 @@
 // The page side of the browser front end builds the forms, menus and controls as HTML
 // elements and queues what the user does to them; it is split by subject: the page's set-up
-// and event queue (this file), frames and boxes (PageBoxes.js), menus (PageMenus.js), and the
-// surface with its input (PageSurface.js). It never calls into the program: the program takes
-// the queued events when it is ready for them (quorvale_next_event), and sleeps in
-// __asyncjs__quorvale_wait_event until one comes, so that a handler may wait on a modal box.
-// Asyncify keeps the program's stack through the calls named __asyncjs__, as it does for
-// EM_ASYNC_JS.
+// and event queue (this file), the page's window on its desktop (PageWindow.js), frames and
+// boxes (PageBoxes.js), menus (PageMenus.js), and the surface with its input (PageSurface.js).
+// It never calls into the program: the program takes the queued events when it is ready for
+// them (quorvale_next_event), and sleeps in __asyncjs__quorvale_wait_event until one comes, so
+// that a handler may wait on a modal box. Asyncify keeps the program's stack through the calls
+// named __asyncjs__, as it does for EM_ASYNC_JS.
 
 mergeInto(LibraryManager.library, {
   $QuorvalePage__postset: 'QuorvalePage.init();',
@@ -35,12 +35,10 @@ mergeInto(LibraryManager.library, {
         '  --q-menu: light-dark(#f2f2f2, #2b2b2b); --q-menu-border: light-dark(#999, #5c5c5c);',
         '  --q-bar-hover: light-dark(#cce8ff, #1f4a73); --q-menu-hover: light-dark(#91c9f7, #2f6aa3);',
         '  --q-separator: light-dark(#ccc, #555); --q-caption: light-dark(#d7dce4, #30353d); --q-box-border: light-dark(#777, #8a8a8a); }',
-        'body { margin: 0; background: Canvas; }',
         '.q-frame { position: relative; font: 11px "MS Sans Serif", "Liberation Sans", Arial, sans-serif; color: var(--q-window-text); background: var(--q-btn-face); }',
-        '.q-main { position: absolute; left: 0; top: 0; }',
         '.q-client { position: relative; overflow: hidden; }',
         '.q-item.q-hidden, .q-hidden { display: none !important; }',
-        '.q-ended { position: absolute; left: 0; top: 0; text-align: center; font-family: "Liberation Sans", Arial, sans-serif; }',
+        '.q-ended > .q-client { font-family: "Liberation Sans", Arial, sans-serif; }',
         '.q-ended button { font: inherit; padding: 4px 16px; }',
       ]);
       document.addEventListener('keydown', function(e) {
@@ -90,14 +88,8 @@ mergeInto(LibraryManager.library, {
       if (frame) QuorvalePage.post(QuorvalePage.Activate, frame, frame);
     },
 
-    // A picture the page carries (Module.quorvalePictures, hexadecimal bytes), as a URL.
-    pictureUrl: function(name) {
-      var hex = (Module['quorvalePictures'] || {})[name];
-      if (!hex) return null;
-      var bytes = new Uint8Array(hex.length / 2);
-      for (var i = 0; i < bytes.length; i++) bytes[i] = parseInt(hex.substr(2 * i, 2), 16);
-      return URL.createObjectURL(new Blob([bytes], {type: 'image/png'}));
-    },
+    // A picture the page carries (Module.quorvalePictures), as a data: URL; null for another.
+    pictureUrl: function(name) { return (Module['quorvalePictures'] || {})[name] || null; },
   },
 
   __asyncjs__quorvale_wait_event__deps: ['$QuorvalePage'],
@@ -116,8 +108,6 @@ mergeInto(LibraryManager.library, {
     HEAP32.set(event, record >> 2);
     return 1;
   },
-
-  quorvale_device_pixel_ratio: function() { return window.devicePixelRatio || 1; },
 
   quorvale_remove__deps: ['$QuorvalePage', '$QuorvaleBoxes'],
   quorvale_remove: function(id) {
@@ -160,24 +150,13 @@ mergeInto(LibraryManager.library, {
   quorvale_set_text__deps: ['$QuorvalePage'],
   quorvale_set_text: function(id, text) { QuorvalePage.elements[id].textContent = UTF8ToString(text); },
 
-  // The page's icon in the browser's tab.
-  quorvale_set_icon__deps: ['$QuorvalePage'],
-  quorvale_set_icon: function(name) {
-    var url = QuorvalePage.pictureUrl(UTF8ToString(name));
-    if (!url) return;
-    var link = document.createElement('link');
-    link.rel = 'icon';
-    link.href = url;
-    document.head.appendChild(link);
-  },
-
-  // The main window: the page's own, at its top left, captioned by the page title.
-  quorvale_form_show_main__deps: ['$QuorvalePage'],
+  // The main window: the page's own window, which captions the page too.
+  quorvale_form_show_main__deps: ['$QuorvalePage', '$QuorvaleWindow'],
   quorvale_form_show_main: function(id) {
     var frame = QuorvalePage.frame(id);
     frame.classList.add('q-main');
     frame.classList.remove('q-hidden');
-    if (frame.parentElement !== document.body) document.body.appendChild(frame);
+    QuorvaleWindow.show(frame);
     QuorvalePage.mainFrame = id;
     document.title = frame.quorvaleTitle.textContent;
     QuorvalePage.activate();
@@ -191,21 +170,23 @@ mergeInto(LibraryManager.library, {
 
   // The page after the main window has closed: it says so, in the program's words, and offers
   // a new start.
-  quorvale_show_ended__deps: ['$QuorvalePage'],
+  quorvale_show_ended__deps: ['$QuorvalePage', '$QuorvaleBoxes', '$QuorvaleWindow'],
   quorvale_show_ended: function(title, message, restart, width, padding, fontPixels) {
-    var ended = document.createElement('div');
-    ended.className = 'q-ended';
-    ended.style.width = width + 'px';
-    ended.style.padding = padding + 'px 0';
-    ended.style.fontSize = fontPixels + 'px';
+    // A window of its own where the game's was, captioned as the game's.
+    var ended = QuorvaleBoxes.newFrame('q-ended');
+    ended.quorvaleTitle.textContent = UTF8ToString(title);
+    var client = ended.quorvaleClient;
+    client.style.width = width + 'px';
+    client.style.padding = padding + 'px 0';
+    client.style.fontSize = fontPixels + 'px';
     var text = document.createElement('p');
     text.textContent = UTF8ToString(message);
     var again = document.createElement('button');
     again.textContent = UTF8ToString(restart);
     again.addEventListener('click', function() { location.reload(); });
-    ended.appendChild(text);
-    ended.appendChild(again);
-    document.body.appendChild(ended);
+    client.appendChild(text);
+    client.appendChild(again);
+    QuorvaleWindow.show(ended);
     document.title = UTF8ToString(title);
     again.focus();
   },

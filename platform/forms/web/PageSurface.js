@@ -24,8 +24,9 @@ mergeInto(LibraryManager.library, {
       return shift;
     },
 
-    // The program's buttons: 0 left, 1 right, 2 middle; the DOM's: 0 left, 1 middle, 2 right.
-    buttonOf: function(e) { return e.button == 1 ? 2 : e.button == 2 ? 1 : 0; },
+    // The program's buttons: 0 left, 1 right, 2 middle; the DOM's: 0 left, 1 middle, 2 right,
+    // and 3 and 4 for back and forward, which are none of the program's: -1.
+    buttonOf: function(e) { return e.button >= 0 && e.button <= 2 ? [0, 2, 1][e.button] : -1; },
   },
 
   quorvale_image_create__deps: ['$QuorvalePage', '$QuorvaleSurface'],
@@ -34,15 +35,19 @@ mergeInto(LibraryManager.library, {
     box.className = 'q-image';
     QuorvalePage.frame(formId).quorvaleClient.appendChild(box);
     var id = QuorvalePage.add(box);
+    // In logical pixels, also in a window scaled down to fit the page; a tap is a left press.
     var at = function(e) {
       var rect = box.getBoundingClientRect();
-      return [Math.floor(e.clientX - rect.left), Math.floor(e.clientY - rect.top)];
+      var scale = rect.width / box.offsetWidth || 1;
+      return [Math.floor((e.clientX - rect.left) / scale), Math.floor((e.clientY - rect.top) / scale)];
     };
     box.addEventListener('mousedown', function(e) {
+      var button = QuorvaleSurface.buttonOf(e);
+      e.preventDefault();
+      if (button < 0) return;
       var p = at(e);
       var shift = QuorvaleSurface.shiftOf(e) | (e.detail == 2 ? 64 : 0);
-      QuorvalePage.post(QuorvalePage.MouseDown, id, formId, QuorvaleSurface.buttonOf(e), p[0], p[1], shift);
-      e.preventDefault();
+      QuorvalePage.post(QuorvalePage.MouseDown, id, formId, button, p[0], p[1], shift);
     });
     box.addEventListener('mousemove', function(e) {
       var p = at(e);
@@ -78,15 +83,16 @@ mergeInto(LibraryManager.library, {
     box.setAttribute('aria-label', UTF8ToString(name));
   },
 
-  // The canvas holds the device pixels; its size on the page is the logical one.
+  // The canvas holds the device pixels, ratio to a logical pixel; on the page it takes as many
+  // of the screen's, each on one.
   quorvale_image_create_canvas__deps: ['$QuorvalePage'],
-  quorvale_image_create_canvas: function(id, width, height, deviceWidth, deviceHeight) {
+  quorvale_image_create_canvas: function(id, ratio, deviceWidth, deviceHeight) {
     var box = QuorvalePage.elements[id];
     var canvas = document.createElement('canvas');
     canvas.width = deviceWidth;
     canvas.height = deviceHeight;
-    canvas.style.width = width + 'px';
-    canvas.style.height = height + 'px';
+    canvas.style.width = deviceWidth / ratio + 'px';
+    canvas.style.height = deviceHeight / ratio + 'px';
     box.insertBefore(canvas, box.firstChild);
     box.quorvaleCanvas = canvas;
     box.quorvalePixels = new ImageData(deviceWidth, deviceHeight);

@@ -1,0 +1,117 @@
+// The page's window, for the browser front end: the main form drawn as a window on a desktop,
+// centred in the viewport as a desktop centres it on the screen, with its caption bar, the
+// program's icon and a close box; scaled down as a whole where the viewport is smaller than it,
+// as a phone's is. The page itself never scrolls or zooms, and only the three buttons of a
+// mouse act on it.
+
+mergeInto(LibraryManager.library, {
+  $QuorvaleWindow__deps: ['$QuorvalePage'],
+  $QuorvaleWindow__postset: 'QuorvaleWindow.init();',
+  $QuorvaleWindow: {
+    // The main window's scale on the page: 1, or less where it is scaled down to fit.
+    fit: 1,
+    iconUrl: null,
+    // The desktop kept around a window that had to be scaled down, in CSS pixels.
+    margin: 4,
+
+    init: function() {
+      if (typeof document == 'undefined') return;
+      QuorvalePage.addStyle([
+        // One colour in light and dark schemes alike, as a desktop's background is.
+        'html, body { height: 100%; }',
+        'html { touch-action: manipulation; }',
+        'body { margin: 0; overflow: hidden; background: #3d6a84; }',
+        '.q-window { position: fixed; left: 0; top: 0; transform-origin: 0 0; border: 1px solid #53606c; box-shadow: 0 8px 28px rgba(0,0,0,.4); touch-action: none; user-select: none; -webkit-user-select: none; -webkit-touch-callout: none; -webkit-tap-highlight-color: transparent; }',
+        '.q-window > .q-titlebar { display: flex; }',
+        '.q-icon { width: 16px; height: 16px; margin-right: 6px; }',
+        '.q-ended > .q-titlebar > .q-closebox { display: none; }',
+        '.q-ended > .q-client { text-align: center; }',
+      ]);
+      window.addEventListener('resize', function() {
+        document.querySelectorAll('.q-window').forEach(QuorvaleWindow.place);
+      });
+      // The back and forward buttons of a mouse would take the page, and the game on it, away;
+      // browsers go back or forward when such a press ends, unless the page keeps it.
+      ['mousedown', 'mouseup', 'auxclick', 'pointerup'].forEach(function(type) {
+        document.addEventListener(type, function(e) {
+          if (e.button == 3 || e.button == 4) {
+            e.preventDefault();
+            e.stopPropagation();
+          }
+        }, true);
+      });
+    },
+
+    // Shows the frame as a window: its caption bar with the program's icon, centred on the page.
+    show: function(frame) {
+      frame.classList.add('q-window');
+      var bar = frame.querySelector('.q-titlebar');
+      if (QuorvaleWindow.iconUrl && !bar.querySelector('.q-icon')) {
+        var icon = document.createElement('img');
+        icon.className = 'q-icon';
+        icon.src = QuorvaleWindow.iconUrl;
+        icon.alt = '';
+        icon.draggable = false;
+        bar.insertBefore(icon, bar.firstChild);
+      }
+      if (frame.parentElement !== document.body) document.body.appendChild(frame);
+      // Placed when the page next lays itself out for a frame: measuring the window now would
+      // lay the page out while the program starts, and again for the first frame.
+      frame.quorvalePlaced = false;
+      requestAnimationFrame(function() { QuorvaleWindow.place(frame); });
+    },
+
+    // The main window's scale, placing it first if it is still to be placed.
+    mainFit: function() {
+      var main = document.querySelector('.q-main.q-window');
+      if (main && !main.quorvalePlaced) QuorvaleWindow.place(main);
+      return QuorvaleWindow.fit;
+    },
+
+    // Centres the window, scaled down to fit a smaller viewport; its client area's top left
+    // falls on a whole device pixel, so that the surface's pixels are the screen's.
+    place: function(frame) {
+      if (frame.classList.contains('q-hidden')) return;
+      frame.quorvalePlaced = true;
+      var room = document.documentElement;
+      var width = frame.offsetWidth, height = frame.offsetHeight;
+      var fit = 1;
+      if (width > room.clientWidth || height > room.clientHeight) {
+        var margin = 2 * QuorvaleWindow.margin;
+        fit = Math.max(0.1, Math.min((room.clientWidth - margin) / width, (room.clientHeight - margin) / height));
+      }
+      var ratio = window.devicePixelRatio || 1;
+      var client = frame.quorvaleClient;
+      var clientX = (frame.clientLeft + client.offsetLeft) * fit;
+      var clientY = (frame.clientTop + client.offsetTop) * fit;
+      var snap = function(v) { return Math.round(v * ratio) / ratio; };
+      var left = snap((room.clientWidth - width * fit) / 2 + clientX) - clientX;
+      var top = snap((room.clientHeight - height * fit) / 2 + clientY) - clientY;
+      frame.style.transform = 'translate(' + left + 'px, ' + top + 'px)' + (fit < 1 ? ' scale(' + fit + ')' : '');
+      if (frame.classList.contains('q-main')) QuorvaleWindow.fit = fit;
+    },
+  },
+
+  // The device pixels per logical pixel of a surface: the screen's, times the window's scale
+  // for a surface in the page's window. Never fewer than one: a logical pixel drawn on less than
+  // a device pixel would leave some of the boards' one-pixel lines out, where the browser's
+  // scaling down only makes them fainter.
+  quorvale_device_pixel_ratio__deps: ['$QuorvalePage', '$QuorvaleWindow'],
+  quorvale_device_pixel_ratio: function(id) {
+    var element = QuorvalePage.elements[id];
+    var inWindow = element && element.closest('.q-main');
+    return Math.max(1, (window.devicePixelRatio || 1) * (inWindow ? QuorvaleWindow.mainFit() : 1));
+  },
+
+  // The page's icon in the browser's tab and on the window's caption bar.
+  quorvale_set_icon__deps: ['$QuorvalePage', '$QuorvaleWindow'],
+  quorvale_set_icon: function(name) {
+    var url = QuorvalePage.pictureUrl(UTF8ToString(name));
+    if (!url) return;
+    QuorvaleWindow.iconUrl = url;
+    var link = document.createElement('link');
+    link.rel = 'icon';
+    link.href = url;
+    document.head.appendChild(link);
+  },
+});

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "DevicePicture.h"
 #include "Dialogs.h"
 #include "Form.h"
 #include "GameMessages.h"
@@ -47,35 +49,16 @@ struct TInk {
   LONG Bottom = -1;
 };
 
-// What `paint` draws into a white bitmap of the size, in black text on white.
-template <typename Paint>
-TInk InkOf(LONG width, LONG height, Paint paint) {
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  const HDC context = CreateCompatibleDC(nullptr);
-  const HBITMAP bitmap = CreateDIBSection(context, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  const HGDIOBJ old = SelectObject(context, bitmap);
-  const RECT all{0, 0, width, height};
-  FillRect(context, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-  paint(context);
-  GdiFlush();
+// The ink of what `paint` draws into a white bitmap of the size, in black text on white.
+TInk InkOf(LONG width, LONG height, const std::function<void(HDC context)>& paint) {
+  const std::vector<std::uint32_t> pixels = DevicePicture(width, height, paint);
   TInk ink;
-  const auto* words = static_cast<const std::uint32_t*>(bits);
   for (LONG y = 0; y < height; ++y)
     for (LONG x = 0; x < width; ++x)
-      if ((words[y * width + x] & 0xFF) < 0x80) {
+      if ((pixels[static_cast<std::size_t>(y * width + x)] & 0xFF) < 0x80) {
         ink.Right = std::max(ink.Right, x);
         ink.Bottom = std::max(ink.Bottom, y);
       }
-  SelectObject(context, old);
-  DeleteObject(bitmap);
-  DeleteDC(context);
   return ink;
 }
 

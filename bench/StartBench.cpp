@@ -116,6 +116,14 @@ void PrintComparison(const std::string& figure, const std::string& baseline, con
   PrintRow(row);
 }
 
+// Debian's `wine` runs a 64-bit program in a second process, through start.exe, once 32-bit
+// Wine is installed beside the 64-bit one; its 64-bit loader runs it in the process started,
+// whose window and times are the ones measured.
+std::string WineLoader() {
+  const char* loader = "/usr/lib/wine/wine64";
+  return std::filesystem::exists(loader) ? loader : "wine";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -129,7 +137,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const int runs = std::atoi(argv[1]);
-  const std::vector<std::string> launcher = underWine ? std::vector<std::string>{"wine"} : std::vector<std::string>{};
+  const std::vector<std::string> launcher = underWine ? std::vector<std::string>{WineLoader()} : std::vector<std::string>{};
   const auto command = [&](std::vector<std::string> words) {
     words.insert(words.begin(), launcher.begin(), launcher.end());
     return words;

@@ -48,9 +48,11 @@ struct TMainMenu::TImpl {
   std::vector<TMenuItem*> Items;
   HWND Window = nullptr;
 
+  // A hidden window's bar is measured again when it is next drawn: redrawing it at once would
+  // measure every caption for nothing, once per item as a closing window's items go.
   void Refresh() {
     TNative::FillMenu(Bar, Items);
-    if (Window != nullptr) DrawMenuBar(Window);
+    if (Window != nullptr && IsWindowVisible(Window)) DrawMenuBar(Window);
   }
 };
 

@@ -7,7 +7,8 @@
 // machine, or one program's leavings in the caches, fall on all of them alike.
 //   start_bench [--under-wine] RUNS GAME BARE_WINDOW
 // With --under-wine both are Windows programs, each started by `wine` in the prefix of
-// $WINEPREFIX, and the rows say so; under Wine the start-up has the same goal as the memory.
+// $WINEPREFIX, and the rows say so; under Wine the start-up and the processor time are held
+// to the window with the menu captions.
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -166,11 +167,15 @@ int main(int argc, char** argv) {
   const TFigures& c = captioned.Figures;
   const std::string against = "  … against the window with the game's menu captions";
   const std::string where = underWine ? "Windows under Wine: " : "";
-  PrintComparison(where + "start-up to the first frame drawn", "bare window", underWine ? "≤ 1.10" : "≤ 1.15", runs,
-                  g.FirstFrame, b.FirstFrame, Duration);
-  PrintComparison(against, "captioned window", "", runs, g.FirstFrame, c.FirstFrame, Duration);
+  // Under Wine the start-up and the processor time are held to the window with the same menu
+  // captions, which the game must show too.
+  const char* startGoal = underWine ? "" : "≤ 1.15";
+  const char* captionedGoal = underWine ? "≤ 1.10" : "";
+  PrintComparison(where + "start-up to the first frame drawn", "bare window", startGoal, runs, g.FirstFrame,
+                  b.FirstFrame, Duration);
+  PrintComparison(against, "captioned window", captionedGoal, runs, g.FirstFrame, c.FirstFrame, Duration);
   PrintComparison(where + "processor time, start to exit", "bare window", "", runs, g.CpuTime, b.CpuTime, Duration);
-  PrintComparison(against, "captioned window", "", runs, g.CpuTime, c.CpuTime, Duration);
+  PrintComparison(against, "captioned window", captionedGoal, runs, g.CpuTime, c.CpuTime, Duration);
   PrintComparison(where + "peak resident memory, window up", "bare window", "≤ 1.10", runs, g.PeakMemory,
                   b.PeakMemory, Mebibytes);
   PrintComparison(against, "captioned window", "", runs, g.PeakMemory, c.PeakMemory, Mebibytes);

@@ -7,7 +7,8 @@
 // machine, or one program's leavings in the caches, fall on all of them alike.
 //   start_bench [--under-wine] RUNS GAME BARE_WINDOW
 // With --under-wine both are Windows programs, each started by `wine` in the prefix of
-// $WINEPREFIX, and the rows say so; under Wine the start-up has the same goal as the memory.
+// $WINEPREFIX, and the rows say so; under Wine the start-up and the processor time are held
+// to the window with the menu captions.
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -116,6 +117,14 @@ void PrintComparison(const std::string& figure, const std::string& baseline, con
   PrintRow(row);
 }
 
+// Debian's `wine` runs a 64-bit program in a second process, through start.exe, once 32-bit
+// Wine is installed beside the 64-bit one; its 64-bit loader runs it in the process started,
+// whose window and times are the ones measured.
+std::string WineLoader() {
+  const char* loader = "/usr/lib/wine/wine64";
+  return std::filesystem::exists(loader) ? loader : "wine";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -129,7 +138,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const int runs = std::atoi(argv[1]);
-  const std::vector<std::string> launcher = underWine ? std::vector<std::string>{"wine"} : std::vector<std::string>{};
+  const std::vector<std::string> launcher = underWine ? std::vector<std::string>{WineLoader()} : std::vector<std::string>{};
   const auto command = [&](std::vector<std::string> words) {
     words.insert(words.begin(), launcher.begin(), launcher.end());
     return words;
@@ -158,11 +167,15 @@ int main(int argc, char** argv) {
   const TFigures& c = captioned.Figures;
   const std::string against = "  … against the window with the game's menu captions";
   const std::string where = underWine ? "Windows under Wine: " : "";
-  PrintComparison(where + "start-up to the first frame drawn", "bare window", underWine ? "≤ 1.10" : "≤ 1.15", runs,
-                  g.FirstFrame, b.FirstFrame, Duration);
-  PrintComparison(against, "captioned window", "", runs, g.FirstFrame, c.FirstFrame, Duration);
+  // Under Wine the start-up and the processor time are held to the window with the same menu
+  // captions, which the game must show too.
+  const char* startGoal = underWine ? "" : "≤ 1.15";
+  const char* captionedGoal = underWine ? "≤ 1.10" : "";
+  PrintComparison(where + "start-up to the first frame drawn", "bare window", startGoal, runs, g.FirstFrame,
+                  b.FirstFrame, Duration);
+  PrintComparison(against, "captioned window", captionedGoal, runs, g.FirstFrame, c.FirstFrame, Duration);
   PrintComparison(where + "processor time, start to exit", "bare window", "", runs, g.CpuTime, b.CpuTime, Duration);
-  PrintComparison(against, "captioned window", "", runs, g.CpuTime, c.CpuTime, Duration);
+  PrintComparison(against, "captioned window", captionedGoal, runs, g.CpuTime, c.CpuTime, Duration);
   PrintComparison(where + "peak resident memory, window up", "bare window", "≤ 1.10", runs, g.PeakMemory,
                   b.PeakMemory, Mebibytes);
   PrintComparison(against, "captioned window", "", runs, g.PeakMemory, c.PeakMemory, Mebibytes);

@@ -1,10 +1,26 @@
+#include "Application.h"
 #include "FrontEnd.h"
+#include "MessageDialog.h"
 #include "WideText.h"
-#include "WinApi.h"
+#include "Win32Native.h"
 
-// With no owner, the box is centred on the screen; being task-modal, it disables every window
-// of the program while it is up. Its one button is "OK", which Enter, Esc and the close box
-// press as well.
+namespace {
+
+// The active window of the program owns the box: owned, the box has no taskbar button of its
+// own, and when it closes the system gives the activation back to that window rather than to
+// another program's. With none active, the innermost modal form or the main form, if shown.
+HWND BoxOwner() {
+  if (const HWND active = GetActiveWindow(); active != nullptr) return active;
+  if (const HWND modal = TNative::ModalForm(); modal != nullptr && IsWindowVisible(modal)) return modal;
+  if (Application != nullptr && Application->MainForm() != nullptr) {
+    const HWND main = TNative::Handle(*Application->MainForm());
+    if (IsWindowVisible(main)) return main;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 void ShowMessageBox(const std::string& caption, const std::string& text) {
-  MessageBoxW(nullptr, Wide(text).c_str(), Wide(caption).c_str(), MB_OK | MB_TASKMODAL);
+  RunMessageDialog(BoxOwner(), Wide(caption), Wide(text));
 }

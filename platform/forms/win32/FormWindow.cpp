@@ -7,6 +7,7 @@
 #include "MatchedFont.h"
 #include "MenuNode.h"
 #include "Scale.h"
+#include "ScreenCentre.h"
 #include "WideText.h"
 #include "Win32Native.h"
 #include "WindowClass.h"
@@ -48,7 +49,9 @@ TFormWindow::~TFormWindow() {
   if (BackgroundBrush != nullptr) DeleteObject(BackgroundBrush);
 }
 
-std::uint32_t TFormWindow::Dpi() const { return GetDpiForWindow(Window); }
+// The system tells a new scale with the message, before the window has moved to its new
+// screen: from then on the window works at that one.
+std::uint32_t TFormWindow::Dpi() const { return ToldDpi != 0 ? ToldDpi : GetDpiForWindow(Window); }
 
 TFormWindow* TFormWindow::Of(HWND window) {
   wchar_t name[32];
@@ -170,16 +173,7 @@ void TFormWindow::SetMenu(HMENU bar) {
   ApplyClientSize();
 }
 
-void TFormWindow::CentreOnScreen() {
-  MONITORINFO monitor{};
-  monitor.cbSize = sizeof monitor;
-  GetMonitorInfoW(MonitorFromWindow(Window, MONITOR_DEFAULTTOPRIMARY), &monitor);
-  RECT frame;
-  GetWindowRect(Window, &frame);
-  const LONG left = monitor.rcMonitor.left + (monitor.rcMonitor.right - monitor.rcMonitor.left - (frame.right - frame.left)) / 2;
-  const LONG top = monitor.rcMonitor.top + (monitor.rcMonitor.bottom - monitor.rcMonitor.top - (frame.bottom - frame.top)) / 2;
-  SetWindowPos(Window, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
+void TFormWindow::CentreOnScreen() { ::CentreOnScreen(Window); }
 
 // A window shown already comes to the front.
 void TFormWindow::Show(int showCommand) {
@@ -320,6 +314,7 @@ LRESULT TFormWindow::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_DPICHANGED: {
       const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
+      ToldDpi = LOWORD(wParam);
       if (Font != nullptr) MakeFont();
       for (const TChildPlace* child : Children)
         if (child->OnRescale) child->OnRescale();

@@ -71,6 +71,8 @@ private:
 
   TForm& Owner;
   HWND Window = nullptr;
+  // The dpi of the last change of scale, 0 before any.
+  std::uint32_t ToldDpi = 0;
   TFormBorderStyle Style = bsSizeable;
   TBorderIcons Icons = biSystemMenu | biMinimize | biMaximize;
   std::int32_t LogicalWidth = 0;

@@ -4,6 +4,7 @@
 
 #include "ChildPlace.h"
 #include "FormWindow.h"
+#include "RescaledSurface.h"
 #include "Scale.h"
 #include "WideText.h"
 #include "Win32Native.h"
@@ -54,6 +55,7 @@ struct TImage::TImpl {
   LRESULT Receive(UINT message, WPARAM wParam, LPARAM lParam);
   void Paint(HDC context);
   void ShowCursor();
+  void SetSurface(std::unique_ptr<TCanvas> surface);
 
   TImage& Image;
   TFormWindow& Form;
@@ -71,10 +73,12 @@ TImage::TImpl::TImpl(TImage& image, TForm& owner) : Image(image), Form(TNative::
   // Controls are visible unless hidden, also when added to a form shown already.
   CreateWindowExW(0, ImageClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, 0, 0,
                   Form.Handle(), nullptr, GetModuleHandleW(nullptr), this);
-  // A picture is loaded again at the new scale.
+  // A picture is loaded again at the new scale, and the surface is made again at it, so that
+  // it is shown at the scale at which presses are read.
   Place.OnRescale = [this] {
     if (Picture != nullptr) DestroyIcon(Picture);
     Picture = nullptr;
+    if (Surface) SetSurface(RescaledSurface(*Surface, static_cast<double>(Form.Dpi()) / LogicalDpi));
   };
 }
 
@@ -205,14 +209,19 @@ TCursor TImage::Cursor() const { return Impl->Cursor; }
 // Windows' accessibility names a window by its text, which this control never paints.
 void TImage::SetAccessibleName(const std::string& name) { SetWindowTextW(Impl->Place.Handle, Wide(name).c_str()); }
 
+void TImage::TImpl::SetSurface(std::unique_ptr<TCanvas> surface) {
+  Surface = std::move(surface);
+  Surface->OnChange = [window = Place.Handle] { InvalidateRect(window, nullptr, FALSE); };
+  InvalidateRect(Place.Handle, nullptr, FALSE);
+}
+
 TCanvas& TImage::Canvas() {
   if (!Impl->Surface) {
     RECT client;
     GetClientRect(Impl->Place.Handle, &client);
     const UINT dpi = Impl->Form.Dpi();
-    Impl->Surface = std::make_unique<TCanvas>(ToLogical(client.right, dpi), ToLogical(client.bottom, dpi),
-                                              static_cast<double>(dpi) / LogicalDpi);
-    Impl->Surface->OnChange = [window = Impl->Place.Handle] { InvalidateRect(window, nullptr, FALSE); };
+    Impl->SetSurface(std::make_unique<TCanvas>(ToLogical(client.right, dpi), ToLogical(client.bottom, dpi),
+                                               static_cast<double>(dpi) / LogicalDpi));
   }
   return *Impl->Surface;
 }

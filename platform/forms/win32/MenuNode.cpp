@@ -102,10 +102,12 @@ void TMenuNode::Fill() {
   }
 }
 
+// A hidden window's bar is measured again when it is next drawn: redrawing it at once would
+// measure every caption for nothing, once per item as a closing window's items go.
 void TMenuNode::Refresh() {
   if (Parent != nullptr) Parent->Fill();
   const HWND window = Window();
-  if (window != nullptr) DrawMenuBar(window);
+  if (window != nullptr && IsWindowVisible(window)) DrawMenuBar(window);
 }
 
 const TMenuNode& TMenuNode::Root() const {

@@ -3,9 +3,11 @@
 #include <map>
 
 #include "EventLoop.h"
+#include "FormWindow.h"
 #include "Scale.h"
 #include "WideText.h"
 #include "Win32Native.h"
+#include "Win32Driver.h"
 #include "WindowDriver.h"
 #include "WindowText.h"
 
@@ -67,10 +69,18 @@ std::pair<DWORD, DWORD> ButtonFlags(TMouseButton button) {
   return {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP};
 }
 
+// The first device pixel that the logical one covers, as the front end reads a press and the
+// surface lays out its pixels.
+std::int32_t FirstDevicePixel(std::int32_t logical, UINT dpi) {
+  const std::int64_t scaled = static_cast<std::int64_t>(logical) * dpi;
+  const std::int64_t quotient = scaled / LogicalDpi;
+  return static_cast<std::int32_t>(scaled % LogicalDpi > 0 ? quotient + 1 : quotient);
+}
+
 // The screen point of the logical pixel (x, y) of a control.
 POINT OnScreen(HWND control, std::int32_t x, std::int32_t y) {
-  const UINT dpi = GetDpiForWindow(control);
-  POINT point{ToDevice(x, dpi), ToDevice(y, dpi)};
+  const UINT dpi = WorkingDpi(control);
+  POINT point{FirstDevicePixel(x, dpi), FirstDevicePixel(y, dpi)};
   ClientToScreen(control, &point);
   return point;
 }
@@ -129,7 +139,7 @@ public:
 
   bool IsOpen() const override { return IsWindow(Window) && IsWindowVisible(Window); }
 
-  bool WaitUntilActive() override { return PumpUntil([this] { return IsActive(Window); }); }
+  bool WaitUntilActive() override { return Driver::WaitUntilActive(Window); }
 
   // Typed on the keyboard, the key goes to the box's focus control, and is handled at once.
   void PressKey(TKey key) override {
@@ -226,6 +236,13 @@ private:
 
 }  // namespace
 
+bool WaitUntilActive(HWND window) { return PumpUntil([window] { return IsActive(window); }); }
+
+UINT WorkingDpi(HWND window) {
+  const TFormWindow* form = TFormWindow::Of(GetAncestor(window, GA_ROOT));
+  return form != nullptr ? form->Dpi() : GetDpiForWindow(window);
+}
+
 bool ShowAndActivate(TForm& form) {
   form.Show();
   const HWND window = TNative::Handle(form);
@@ -312,7 +329,7 @@ TShownPicture ShownPicture(TImage& image) {
   const HWND window = TNative::Handle(image);
   RECT client;
   GetClientRect(window, &client);
-  const UINT dpi = GetDpiForWindow(window);
+  const UINT dpi = WorkingDpi(window);
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof info.bmiHeader;
   info.bmiHeader.biWidth = client.right;
@@ -333,8 +350,8 @@ TShownPicture ShownPicture(TImage& image) {
   picture.Pixels.reserve(static_cast<std::size_t>(picture.Width) * static_cast<std::size_t>(picture.Height));
   for (std::int32_t y = 0; y < picture.Height; ++y)
     for (std::int32_t x = 0; x < picture.Width; ++x)
-      picture.Pixels.push_back(words[static_cast<std::size_t>(ToDevice(y, dpi)) * static_cast<std::size_t>(client.right) +
-                                     static_cast<std::size_t>(ToDevice(x, dpi))] & 0xFFFFFFu);
+      picture.Pixels.push_back(words[static_cast<std::size_t>(FirstDevicePixel(y, dpi)) * static_cast<std::size_t>(client.right) +
+                                     static_cast<std::size_t>(FirstDevicePixel(x, dpi))] & 0xFFFFFFu);
   SelectObject(context, old);
   DeleteObject(bitmap);
   DeleteDC(context);

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "DevicePicture.h"
 #include "EventLoop.h"
 #include "FormWindow.h"
 #include "Scale.h"
@@ -330,31 +331,17 @@ TShownPicture ShownPicture(TImage& image) {
   RECT client;
   GetClientRect(window, &client);
   const UINT dpi = WorkingDpi(window);
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = client.right;
-  info.bmiHeader.biHeight = -client.bottom;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  const HDC context = CreateCompatibleDC(nullptr);
-  const HBITMAP bitmap = CreateDIBSection(context, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  const HGDIOBJ old = SelectObject(context, bitmap);
-  SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(context), PRF_CLIENT);
-  GdiFlush();
+  const std::vector<std::uint32_t> words = DevicePicture(client.right, client.bottom, [window](HDC context) {
+    SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(context), PRF_CLIENT);
+  });
   TShownPicture picture;
   picture.Width = ToLogical(client.right, dpi);
   picture.Height = ToLogical(client.bottom, dpi);
-  const auto* words = static_cast<const std::uint32_t*>(bits);
   picture.Pixels.reserve(static_cast<std::size_t>(picture.Width) * static_cast<std::size_t>(picture.Height));
   for (std::int32_t y = 0; y < picture.Height; ++y)
     for (std::int32_t x = 0; x < picture.Width; ++x)
       picture.Pixels.push_back(words[static_cast<std::size_t>(FirstDevicePixel(y, dpi)) * static_cast<std::size_t>(client.right) +
-                                     static_cast<std::size_t>(FirstDevicePixel(x, dpi))] & 0xFFFFFFu);
-  SelectObject(context, old);
-  DeleteObject(bitmap);
-  DeleteDC(context);
+                                     static_cast<std::size_t>(FirstDevicePixel(x, dpi))]);
   return picture;
 }
 

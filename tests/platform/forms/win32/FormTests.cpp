@@ -3,6 +3,7 @@
 #include "Form.h"
 #include "Menus.h"
 #include "Scale.h"
+#include "ScreenCentring.h"
 #include "Win32Native.h"
 #include "WindowDriver.h"
 
@@ -70,14 +71,7 @@ TEST(FormPosition, CentredOnTheScreenWhenFirstShown) {
   form.SetBorderStyle(bsDialog);
   form.SetPosition(poScreenCenter);
   ASSERT_TRUE(Driver::ShowAndActivate(form));
-  const HWND window = TNative::Handle(form);
-  MONITORINFO monitor{};
-  monitor.cbSize = sizeof monitor;
-  GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &monitor);
-  RECT frame;
-  GetWindowRect(window, &frame);
-  EXPECT_LE(std::abs((frame.left + frame.right) - (monitor.rcMonitor.left + monitor.rcMonitor.right)), 1);
-  EXPECT_LE(std::abs((frame.top + frame.bottom) - (monitor.rcMonitor.top + monitor.rcMonitor.bottom)), 1);
+  EXPECT_TRUE(CentredOnItsScreen(TNative::Handle(form)));
   form.Close();
 }
 

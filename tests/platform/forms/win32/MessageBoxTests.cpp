@@ -13,6 +13,7 @@
 #include "Form.h"
 #include "GameMessages.h"
 #include "Image.h"
+#include "ScreenCentring.h"
 #include "Unit1.h"
 #include "WideText.h"
 #include "Win32Driver.h"
@@ -174,14 +175,7 @@ TEST_F(MessageBoxTest, TheWholeTextAndOneOKButtonCentredOnTheScreen) {
       EXPECT_TRUE(Inside(labelPlace, client)) << message;
       EXPECT_TRUE(Inside(PlaceOf(button), client)) << message;
       EXPECT_LE(labelPlace.bottom, PlaceOf(button).top) << message;
-
-      MONITORINFO monitor{};
-      monitor.cbSize = sizeof monitor;
-      GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &monitor);
-      RECT frame;
-      GetWindowRect(window, &frame);
-      EXPECT_LE(std::abs((frame.left + frame.right) - (monitor.rcMonitor.left + monitor.rcMonitor.right)), 1);
-      EXPECT_LE(std::abs((frame.top + frame.bottom) - (monitor.rcMonitor.top + monitor.rcMonitor.bottom)), 1);
+      EXPECT_TRUE(CentredOnItsScreen(window)) << message;
     };
     const auto closer = Driver::WhenBoxOpens([&](Driver::TOpenBox& box) {
       EXPECT_TRUE(box.WaitUntilActive()) << message;

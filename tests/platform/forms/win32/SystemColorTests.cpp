@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "BoardGeometry.h"
+#include "DevicePicture.h"
 #include "MessageStandIn.h"
 #include "Scale.h"
 #include "Unit1.h"
@@ -79,25 +80,10 @@ public:
     ClientToScreen(window, &origin);
     Width = client.right;
     Height = client.bottom;
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = Width;
-    info.bmiHeader.biHeight = -Height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
     const HDC screen = GetDC(nullptr);
-    const HDC memory = CreateCompatibleDC(screen);
-    void* bits = nullptr;
-    const HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    const HGDIOBJ old = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, Width, Height, screen, origin.x, origin.y, SRCCOPY);
-    GdiFlush();
-    const auto* words = static_cast<const std::uint32_t*>(bits);
-    Pixels.assign(words, words + static_cast<std::size_t>(Width) * static_cast<std::size_t>(Height));
-    SelectObject(memory, old);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
+    Pixels = DevicePicture(Width, Height, [&](HDC context) {
+      BitBlt(context, 0, 0, Width, Height, screen, origin.x, origin.y, SRCCOPY);
+    });
     ReleaseDC(nullptr, screen);
   }
 

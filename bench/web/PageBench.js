@@ -34,17 +34,21 @@ function duration(ms) {
 const row = (...cells) => process.stdout.write(cells.join('\t') + '\n');
 
 // The first contentful paint: for the game, its menu bar, drawn once the program has built the
-// window; for the bare page, a line of text.
+// window; for the bare page, a line of text. Timed from the page's trace, to the microsecond:
+// the page's own performance entry reads in steps of 4 ms.
 async function firstFrame(browser, url) {
   const page = await browser.newPage();
+  await page.tracing.start({categories: ['loading', 'blink.user_timing']});
   await page.goto(url, {waitUntil: 'load'});
-  const paint = await page.waitForFunction(() => {
-    const entry = performance.getEntriesByName('first-contentful-paint')[0];
-    return entry && document.querySelector('body *') ? entry.startTime : 0;
-  });
-  const time = await paint.jsonValue();
+  await page.waitForFunction(() => performance.getEntriesByName('first-contentful-paint')[0] &&
+                                   document.querySelector('body *'));
+  const events = JSON.parse(Buffer.from(await page.tracing.stop()).toString()).traceEvents;
   await page.close();
-  return time;
+  const paint = events.find((e) => e.name === 'firstContentfulPaint');
+  const start = events.find((e) => e.name === 'navigationStart' &&
+                                   e.args.data?.navigationId === paint?.args.data.navigationId);
+  if (!start) throw new Error(`no first contentful paint with its navigation in the trace of ${url}`);
+  return (paint.ts - start.ts) / 1000;
 }
 
 async function loadTimes(browser, url, bareUrl) {
@@ -132,7 +136,7 @@ async function pressTimes(browser, url) {
   const bare = path.join(folder, 'bare.html');
   fs.writeFileSync(bare, '<!doctype html><html><head><meta charset="utf-8"><title>bare</title></head>' +
                          '<body><div>Quorvale</div></body></html>');
-  const browser = await launch();
+  const browser = await launch({unpacedFrames: true});
   try {
     await loadTimes(browser, pathToFileURL(path.resolve(pagePath)).href, pathToFileURL(bare).href);
     await pressTimes(browser, pathToFileURL(path.resolve(pagePath)).href);

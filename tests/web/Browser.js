@@ -11,8 +11,12 @@ const chromiumFlags = [
   '--disable-sync',
 ];
 
+// options.unpacedFrames: frames are drawn as soon as they are ready, not at the next tick of a
+// 60 Hz clock, so that a first paint is timed by the work before it and not by where the load
+// fell between two ticks.
 async function launch(options = {}) {
   const args = [...chromiumFlags];
+  if (options.unpacedFrames) args.push('--disable-gpu-vsync', '--disable-frame-rate-limit');
   // Chromium's sandbox cannot start as root, as in CI's containers.
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   return puppeteer.launch({

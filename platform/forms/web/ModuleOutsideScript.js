@@ -1,7 +1,7 @@
 // Moves the WebAssembly module that emscripten writes into the page's script as a data: URL
-// (SINGLE_FILE) into an element of its own before the script, which reads it from there:
-// V8 then compiles a script of 50 KB, not one of 160 KB of which two thirds is the module, a
-// millisecond of the page's start.
+// (SINGLE_FILE) into an element of its own before the script, which reads it from there: the
+// parser's preload scan and V8's compilation then read a script of 50 KB, not one of 160 KB of
+// which two thirds is the module, a millisecond of the page's start.
 //   node ModuleOutsideScript.js PAGE.html      (rewrites the page in place)
 const fs = require('node:fs');
 

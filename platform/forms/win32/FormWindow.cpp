@@ -30,11 +30,6 @@ COLORREF ColorRef(TColor color) {
   return RGB((color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF);
 }
 
-BOOL CALLBACK CollectEnabledWindow(HWND window, LPARAM list) {
-  if (IsWindowVisible(window) && IsWindowEnabled(window)) reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
-  return TRUE;
-}
-
 }  // namespace
 
 TFormWindow::TFormWindow(TForm& owner) : Owner(owner) {
@@ -216,11 +211,7 @@ void TFormWindow::Close() {
 TModalResult TFormWindow::RunModal() {
   ModalResult = mrNone;
   const HWND owner = GetActiveWindow() != Window ? GetActiveWindow() : nullptr;
-  DisabledWhileModal.clear();
-  EnumThreadWindows(GetCurrentThreadId(), CollectEnabledWindow, reinterpret_cast<LPARAM>(&DisabledWhileModal));
-  DisabledWhileModal.erase(std::remove(DisabledWhileModal.begin(), DisabledWhileModal.end(), Window),
-                           DisabledWhileModal.end());
-  for (HWND window : DisabledWhileModal) EnableWindow(window, FALSE);
+  DisabledWhileModal.DisableAllBut({Window});
   // Owned, the form stays above the window that opened it.
   SetWindowLongPtrW(Window, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
   InModal = true;
@@ -244,9 +235,7 @@ TModalResult TFormWindow::RunModal() {
 void TFormWindow::EndModal() {
   if (!InModal) return;
   InModal = false;
-  for (HWND window : DisabledWhileModal)
-    if (IsWindow(window)) EnableWindow(window, TRUE);
-  DisabledWhileModal.clear();
+  DisabledWhileModal.Enable();
   auto& forms = ModalForms();
   forms.erase(std::remove(forms.begin(), forms.end(), Window), forms.end());
 }

@@ -6,6 +6,7 @@
 
 #include "Canvas.h"
 #include "ChildPlace.h"
+#include "DisabledWindows.h"
 #include "Events.h"
 #include "Form.h"
 #include "MatchedFont.h"
@@ -89,5 +90,5 @@ private:
   HWND DefaultButton = nullptr;
   bool InModal = false;
   TModalResult ModalResult = mrNone;
-  std::vector<HWND> DisabledWhileModal;
+  TDisabledWindows DisabledWhileModal;
 };

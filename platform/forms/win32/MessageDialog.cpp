@@ -1,8 +1,8 @@
 #include "MessageDialog.h"
 
 #include <algorithm>
-#include <vector>
 
+#include "DisabledWindows.h"
 #include "Scale.h"
 #include "ScreenCentre.h"
 
@@ -30,11 +30,6 @@ struct TEmptyTemplate {
 };
 #pragma pack(pop)
 
-BOOL CALLBACK CollectEnabledWindow(HWND window, LPARAM list) {
-  if (IsWindowVisible(window) && IsWindowEnabled(window)) reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
-  return TRUE;
-}
-
 class TMessageDialog {
 public:
   TMessageDialog(HWND owner, const std::wstring& caption, const std::wstring& text)
@@ -59,7 +54,7 @@ private:
   HWND Label = nullptr;
   HWND Button = nullptr;
   HFONT Font = nullptr;
-  std::vector<HWND> DisabledWhileOpen;
+  TDisabledWindows DisabledWhileOpen;
 };
 
 INT_PTR CALLBACK TMessageDialog::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -88,11 +83,7 @@ INT_PTR CALLBACK TMessageDialog::Procedure(HWND window, UINT message, WPARAM wPa
 void TMessageDialog::Open(HWND window) {
   Window = window;
   SetWindowTextW(Window, Caption.c_str());
-  EnumThreadWindows(GetCurrentThreadId(), CollectEnabledWindow, reinterpret_cast<LPARAM>(&DisabledWhileOpen));
-  DisabledWhileOpen.erase(std::remove_if(DisabledWhileOpen.begin(), DisabledWhileOpen.end(),
-                                         [this](HWND other) { return other == Window || other == Owner; }),
-                          DisabledWhileOpen.end());
-  for (HWND other : DisabledWhileOpen) EnableWindow(other, FALSE);
+  DisabledWhileOpen.DisableAllBut({Window, Owner});
   Label = CreateWindowExW(0, L"STATIC", Text.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0, 0, 0, 0, Window,
                           nullptr, GetModuleHandleW(nullptr), nullptr);
   Button = CreateWindowExW(0, L"BUTTON", L"OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, 0, 0, 0, Window,
@@ -163,12 +154,8 @@ void TMessageDialog::SetClientSize(LONG width, LONG height, UINT dpi) {
   }
 }
 
-// The other windows are enabled before the box goes, so that the system gives the activation
-// back to the owner and not to another program.
 void TMessageDialog::Close(INT_PTR result) {
-  for (HWND other : DisabledWhileOpen)
-    if (IsWindow(other)) EnableWindow(other, TRUE);
-  DisabledWhileOpen.clear();
+  DisabledWhileOpen.Enable();
   EndDialog(Window, result);
 }
 

@@ -8,9 +8,8 @@
 // geometry.CellSize from BoardSize and GridSize, then paints the right board's frame and grid,
 // the left board's frame and grid, the marks of the right board and those of the left, with
 // the pen and brush set to the boards' colours (BoardColors.h). The frames' fill wipes out
-// whatever an earlier pass left inside them, and nothing is drawn
-// outside them but the ends of a hit's thick cross in the first column or row, which can reach
-// one pixel past the frame line.
+// whatever an earlier pass left inside them, and nothing is drawn outside them but the ends of
+// a hit's thick cross in the first column or row, which can reach one pixel past the frame line.
 //
 // The right board shows hits and misses only, so the computer's ships stay hidden; the left
 // board shows ships, hits and misses.

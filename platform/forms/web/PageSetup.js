@@ -153,6 +153,8 @@ mergeInto(LibraryManager.library, {
   // The main window: the page's own window, which captions the page too.
   quorvale_form_show_main__deps: ['$QuorvalePage', '$QuorvaleWindow'],
   quorvale_form_show_main: function(id) {
+    // The copy of this window that the page drew before the program started gives way to it.
+    document.querySelectorAll('[data-q-shell]').forEach(function(copy) { copy.remove(); });
     var frame = QuorvalePage.frame(id);
     frame.classList.add('q-main');
     frame.classList.remove('q-hidden');

@@ -21,11 +21,18 @@ const fail = (message) => {
   process.exit(1);
 };
 
-// The main window as the program has built it, taken from the page, with what the copy needs:
-// its own ids, no place on the page yet, and the sizes and margin its placement reads.
+// The main window as the program has built it, taken from the page as the first frame shows
+// it: the elements drawn in it and the style rules that reach them, nothing that only opens
+// later (the menus, the surface) or changes under the pointer, which the copy never follows.
+// It has ids of its own and no place on the page yet; the sizes and margin its placement reads
+// come with it.
 function copyWindow() {
   const main = document.querySelector('.q-main');
+  const inside = [...main.querySelectorAll('*')];
+  const drawn = [document.documentElement, document.body, main, ...inside.filter((e) => e.getClientRects().length > 0)];
   const copy = main.cloneNode(true);
+  const copied = [...copy.querySelectorAll('*')];
+  inside.forEach((element, i) => { if (!drawn.includes(element)) copied[i].remove(); });
   copy.classList.replace('q-main', 'q-shell');
   copy.setAttribute('data-q-shell', '');
   copy.inert = true;
@@ -34,11 +41,16 @@ function copyWindow() {
   copy.querySelectorAll('[aria-labelledby]').forEach((e) => {
     e.setAttribute('aria-labelledby', e.getAttribute('aria-labelledby').replace(/\S+/g, '$&-shell'));
   });
+  const reaches = (rule) => !(rule instanceof CSSStyleRule) || rule.selectorText.split(',').some((selector) => {
+    const element = selector.replace(/::[\w-]+/g, '').trim();
+    return drawn.some((e) => e.matches(element));
+  });
+  const rules = [...document.styleSheets].flatMap((sheet) => [...sheet.cssRules]).filter(reaches);
   const icon = document.querySelector('link[rel="icon"]');
   return {
     title: document.title,
     icon: icon ? icon.getAttribute('href') : null,
-    style: [...document.querySelectorAll('head style')].map((s) => s.textContent).join('\n'),
+    style: rules.map((rule) => rule.cssText).join('\n'),
     window: copy.outerHTML,
     width: main.offsetWidth,
     height: main.offsetHeight,

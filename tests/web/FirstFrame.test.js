@@ -98,3 +98,15 @@ test('once the program runs, its own window alone is left, with one icon and the
     assert.equal(program.title, 'Quorvale Морской Бой');
     assert.deepEqual(program.problems, []);
   }));
+
+test('opened in a background tab, the page starts its program without waiting to be shown', () =>
+  withBrowser({width: 1024, height: 768}, async (browser) => {
+    const front = await browser.newPage();
+    const session = await front.createCDPSession();
+    await session.send('Target.createTarget', {url, background: true});
+    const target = await browser.waitForTarget((t) => t.type() === 'page' && t.url() === url);
+    const page = await target.page();
+    await page.waitForSelector('.q-main .q-menubar');
+    assert.equal(await page.evaluate(() => document.visibilityState), 'hidden');
+    assert.equal(await page.$('[data-q-shell]'), null);
+  }));

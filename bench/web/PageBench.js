@@ -36,48 +36,54 @@ const row = (...cells) => process.stdout.write(cells.join('\t') + '\n');
 // The first contentful paint: for the game, its window with its caption and menu bar, which
 // the page carries and draws before its program runs; for the bare page, a line of text. Timed
 // from the page's trace, to the microsecond: the page's own performance entry reads in steps of
-// 4 ms. For the game, also the time until its program's own window has taken the copy's place
-// and been drawn, ready for input: read on the page's clock after that frame.
-async function firstFrame(browser, url, untilProgram) {
+// 4 ms.
+async function firstFrame(browser, url) {
   const page = await browser.newPage();
-  if (untilProgram) {
-    await page.evaluateOnNewDocument(() => {
-      new MutationObserver((changes, observer) => {
-        if (!document.querySelector('.q-main')) return;
-        observer.disconnect();
-        requestAnimationFrame(() => setTimeout(() => { window.benchProgramShown = performance.now(); }));
-      }).observe(document, {subtree: true, childList: true, attributes: true, attributeFilter: ['class']});
-    });
-  }
   await page.tracing.start({categories: ['loading', 'blink.user_timing']});
   await page.goto(url, {waitUntil: 'load'});
   await page.waitForFunction(() => performance.getEntriesByName('first-contentful-paint')[0] &&
                                    document.querySelector('body *'));
   const events = JSON.parse(Buffer.from(await page.tracing.stop()).toString()).traceEvents;
-  const program = untilProgram ? await (await page.waitForFunction(() => window.benchProgramShown)).jsonValue() : null;
   await page.close();
   const paint = events.find((e) => e.name === 'firstContentfulPaint');
   const start = events.find((e) => e.name === 'navigationStart' &&
                                    e.args.data?.navigationId === paint?.args.data.navigationId);
   if (!start) throw new Error(`no first contentful paint with its navigation in the trace of ${url}`);
-  return {paint: (paint.ts - start.ts) / 1000, program};
+  return (paint.ts - start.ts) / 1000;
+}
+
+// The time from the load until the program's own window has taken the copy's place and been
+// drawn, ready for input: read on the page's clock after that frame, in loads of their own, as
+// the watch it needs is work the loads above would not have.
+async function programShown(browser, url) {
+  const page = await browser.newPage();
+  await page.evaluateOnNewDocument(() => {
+    new MutationObserver((changes, observer) => {
+      if (!document.querySelector('.q-main')) return;
+      observer.disconnect();
+      requestAnimationFrame(() => setTimeout(() => { window.benchProgramShown = performance.now(); }));
+    }).observe(document, {subtree: true, childList: true, attributes: true, attributeFilter: ['class']});
+  });
+  await page.goto(url, {waitUntil: 'load'});
+  const shown = await (await page.waitForFunction(() => window.benchProgramShown)).jsonValue();
+  await page.close();
+  return shown;
 }
 
 async function loadTimes(browser, url, bareUrl) {
   const game = [];
-  const program = [];
   const bare = [];
   // Alternated, so that both see the same state of the machine.
   for (let run = 0; run < loads; run++) {
-    const times = await firstFrame(browser, url, true);
-    game.push(times.paint);
-    program.push(times.program);
-    bare.push((await firstFrame(browser, bareUrl, false)).paint);
+    game.push(await firstFrame(browser, url));
+    bare.push(await firstFrame(browser, bareUrl));
   }
   row('page load to the first frame drawn, Chromium', duration(median(game)), `bare page ${duration(median(bare))}`,
       (median(game) / median(bare)).toFixed(2), '≤ 1.3',
       `${loads} each, ${duration(Math.min(...game))}–${duration(Math.max(...game))} / ` +
       `${duration(Math.min(...bare))}–${duration(Math.max(...bare))}`);
+  const program = [];
+  for (let run = 0; run < loads; run++) program.push(await programShown(browser, url));
   row('  … to the program\'s own window, drawn', duration(median(program)), '', '', '',
       `${loads}, ${duration(Math.min(...program))}–${duration(Math.max(...program))}`);
 }

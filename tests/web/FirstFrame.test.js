@@ -74,7 +74,7 @@ test('before its program runs, the page shows the window the program draws, pixe
     assert.equal(copy.title, 'Quorvale Морской Бой');
     assert.deepEqual(copy.rect, program.rect);
     assertWithin(copy.rect, copy.viewport, 'the copy');
-    assert.equal(differingPixels(copy.picture, program.picture, copy.rect, 1), 0);
+    assert.equal(differingPixels(copy.picture, program.picture, copy.rect, copy.ratio), 0);
     assert.deepEqual(program.problems, []);
   }));
 

@@ -3,31 +3,15 @@
 //   node --test tests/web/Accessibility.test.js   with QUORVALE_PAGE the built page's path
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const path = require('node:path');
-const {pathToFileURL} = require('node:url');
-const {GamePage} = require('./GamePage');
-
-const pagePath = process.env.QUORVALE_PAGE || path.join(__dirname, '../../build-web/quorvale-seabattle.html');
-const url = pathToFileURL(pagePath).href;
+const {PlaceShips, OpenFire, Won, Lost, withGame} = require('./Playing');
 
 const Title = 'Quorvale Морской Бой';
 const BoardsName = 'Слева — Ваша доска, справа — доска компьютера';
-const PlaceShips = 'Расставьте Ваши корабли на левой доске.';
-const OpenFire = 'Расстреливайте вражеские корабли на правой доске.';
-const Ends = ['Поздравляем! Вы выиграли!', 'К сожалению Вы проиграли!'];
+const Ends = [Won, Lost];
 const Levels = ['Легко', 'Нормально', 'Сложно'];
 // The hidden menu and its commands, which the player never reaches.
 const Internal = ['Временный', 'Нарисовать доски', 'расставить корабли', 'выстрел компа',
                   'Ручная расстановка кораблей игрока', 'Очистка досок', 'Новая игра'];
-
-async function withGame(body) {
-  const game = await GamePage.open(url);
-  try {
-    await body(game);
-  } finally {
-    await game.close();
-  }
-}
 
 function summary(node) {
   return {role: node.role, name: node.name, ...(node.checked !== undefined && {checked: node.checked})};

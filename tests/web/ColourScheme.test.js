@@ -5,15 +5,8 @@
 //                                               QUORVALE_SHOTS a folder for the screenshots
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const fs = require('node:fs');
-const path = require('node:path');
-const {pathToFileURL} = require('node:url');
 const {GamePage, Margin, BoardSize} = require('./GamePage');
-
-const pagePath = process.env.QUORVALE_PAGE || path.join(__dirname, '../../build-web/quorvale-seabattle.html');
-const url = pathToFileURL(pagePath).href;
-const shots = process.env.QUORVALE_SHOTS;
-if (shots) fs.mkdirSync(shots, {recursive: true});
+const {url, shots} = require('./Playing');
 
 const White = [255, 255, 255];
 const Black = [0, 0, 0];

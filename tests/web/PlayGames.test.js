@@ -7,7 +7,7 @@ const test = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const {count, ClientWidth, ClientHeight} = require('./GamePage');
-const {pagePath, shots, PlaceShips, Won, Lost, levels, withGame, placeFleet, fireUntilTheEnd} = require('./Playing');
+const {pagePath, PlaceShips, Won, Lost, levels, withGame, placeFleet, fireUntilTheEnd} = require('./Playing');
 
 test('the page is one file of at most 200 KB that loads nothing beside it', () => withGame(async (game) => {
   const size = fs.statSync(pagePath).size;
@@ -97,7 +97,7 @@ test('the about box: Esc leaves it open, Enter closes it, and it reopens where i
   assert.equal(box.caption, 'Об игре \'Quorvale Морской Бой\'');
   assert.ok(box.texts.includes('Удачной охоты, адмирал!'));
   assert.equal(box.focused, 'OK');
-  await game.page.screenshot({path: shots ? `${shots}/about-box.png` : undefined});
+  await game.shot('about-box');
   await game.press('Escape');
   await game.press('Escape');
   assert.notEqual(await game.openBox(), null, 'Esc leaves the about box open');
@@ -129,7 +129,7 @@ test('«Выход» ends the game, the page says so and starts it again', () =>
   await game.choose('Игра', 'Выход');
   assert.equal(await game.page.$eval('.q-ended p', (p) => p.textContent), 'Игра окончена.');
   assert.equal(await game.page.$('.q-main:not(.q-hidden)'), null);
-  await game.page.screenshot({path: shots ? `${shots}/ended.png` : undefined});
+  await game.shot('ended');
   const again = await game.boxOf('.q-ended button', 'Начать снова');
   await Promise.all([game.page.waitForNavigation(), game.page.mouse.click(again.x, again.y)]);
   await game.page.waitForSelector('.q-main .q-menubar');

@@ -38,8 +38,6 @@ mergeInto(LibraryManager.library, {
         '.q-frame { position: relative; font: 11px "MS Sans Serif", "Liberation Sans", Arial, sans-serif; color: var(--q-window-text); background: var(--q-btn-face); }',
         '.q-client { position: relative; overflow: hidden; }',
         '.q-item.q-hidden, .q-hidden { display: none !important; }',
-        '.q-ended > .q-client { font-family: "Liberation Sans", Arial, sans-serif; }',
-        '.q-ended button { font: inherit; padding: 4px 16px; }',
       ]);
       document.addEventListener('keydown', function(e) {
         var handler = QuorvalePage.modals.length ? QuorvalePage.boxKey : QuorvalePage.menuKey;
@@ -168,28 +166,5 @@ mergeInto(LibraryManager.library, {
   quorvale_form_hide_main: function(id) {
     QuorvalePage.frame(id).classList.add('q-hidden');
     QuorvaleMenus.closeMenus(false);
-  },
-
-  // The page after the main window has closed: it says so, in the program's words, and offers
-  // a new start.
-  quorvale_show_ended__deps: ['$QuorvalePage', '$QuorvaleBoxes', '$QuorvaleWindow'],
-  quorvale_show_ended: function(title, message, restart, width, padding, fontPixels) {
-    // A window of its own where the game's was, captioned as the game's.
-    var ended = QuorvaleBoxes.newFrame('q-ended');
-    ended.quorvaleTitle.textContent = UTF8ToString(title);
-    var client = ended.quorvaleClient;
-    client.style.width = width + 'px';
-    client.style.padding = padding + 'px 0';
-    client.style.fontSize = fontPixels + 'px';
-    var text = document.createElement('p');
-    text.textContent = UTF8ToString(message);
-    var again = document.createElement('button');
-    again.textContent = UTF8ToString(restart);
-    again.addEventListener('click', function() { location.reload(); });
-    client.appendChild(text);
-    client.appendChild(again);
-    QuorvaleWindow.show(ended);
-    document.title = UTF8ToString(title);
-    again.focus();
   },
 });

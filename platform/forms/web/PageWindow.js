@@ -2,7 +2,7 @@
 // centred in the viewport as a desktop centres it on the screen, with its caption bar, the
 // program's icon and a close box; scaled down as a whole where the viewport is smaller than it,
 // as a phone's is. The page itself never scrolls or zooms, and only the three buttons of a
-// mouse act on it.
+// mouse act on it. Once the game has ended, a window of the same look in its place says so.
 
 mergeInto(LibraryManager.library, {
   $QuorvaleWindow__deps: ['$QuorvalePage'],
@@ -25,7 +25,8 @@ mergeInto(LibraryManager.library, {
         '.q-window > .q-titlebar { display: flex; }',
         '.q-icon { width: 16px; height: 16px; margin-right: 6px; }',
         '.q-ended > .q-titlebar > .q-closebox { display: none; }',
-        '.q-ended > .q-client { text-align: center; }',
+        '.q-ended > .q-client { text-align: center; font-family: "Liberation Sans", Arial, sans-serif; }',
+        '.q-ended button { font: inherit; padding: 4px 16px; }',
       ]);
       window.addEventListener('resize', function() {
         document.querySelectorAll('.q-window').forEach(QuorvaleWindow.place);
@@ -113,5 +114,28 @@ mergeInto(LibraryManager.library, {
     link.rel = 'icon';
     link.href = url;
     document.head.appendChild(link);
+  },
+
+  // The page after the main window has closed: it says so, in the program's words, and offers
+  // a new start.
+  quorvale_show_ended__deps: ['$QuorvalePage', '$QuorvaleBoxes', '$QuorvaleWindow'],
+  quorvale_show_ended: function(title, message, restart, width, padding, fontPixels) {
+    // A window of its own where the game's was, captioned as the game's.
+    var ended = QuorvaleBoxes.newFrame('q-ended');
+    ended.quorvaleTitle.textContent = UTF8ToString(title);
+    var client = ended.quorvaleClient;
+    client.style.width = width + 'px';
+    client.style.padding = padding + 'px 0';
+    client.style.fontSize = fontPixels + 'px';
+    var text = document.createElement('p');
+    text.textContent = UTF8ToString(message);
+    var again = document.createElement('button');
+    again.textContent = UTF8ToString(restart);
+    again.addEventListener('click', function() { location.reload(); });
+    client.appendChild(text);
+    client.appendChild(again);
+    QuorvaleWindow.show(ended);
+    document.title = UTF8ToString(title);
+    again.focus();
   },
 });

@@ -1,8 +1,10 @@
 #include "MessageDialog.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "DisabledWindows.h"
+#include "MatchedFont.h"
 #include "Scale.h"
 #include "ScreenCentre.h"
 
@@ -35,10 +37,6 @@ public:
   TMessageDialog(HWND owner, const std::wstring& caption, const std::wstring& text)
       : Owner(owner), Caption(caption), Text(text) {}
 
-  ~TMessageDialog() {
-    if (Font != nullptr) DeleteObject(Font);
-  }
-
   static INT_PTR CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
@@ -53,7 +51,7 @@ private:
   HWND Window = nullptr;
   HWND Label = nullptr;
   HWND Button = nullptr;
-  HFONT Font = nullptr;
+  TFontHandle Font;
   TDisabledWindows DisabledWhileOpen;
 };
 
@@ -98,14 +96,14 @@ void TMessageDialog::Open(HWND window) {
 void TMessageDialog::LayOut(UINT dpi, const RECT* suggested) {
   NONCLIENTMETRICSW metrics{};
   metrics.cbSize = sizeof metrics;
-  const HFONT old = Font;
-  Font = SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, dpi)
-             ? CreateFontIndirectW(&metrics.lfMessageFont)
-             : nullptr;
-  const HGDIOBJ font = Font != nullptr ? static_cast<HGDIOBJ>(Font) : GetStockObject(DEFAULT_GUI_FONT);
+  TFontHandle messageFont(SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, dpi)
+                              ? CreateFontIndirectW(&metrics.lfMessageFont)
+                              : nullptr);
+  const HGDIOBJ font = messageFont ? static_cast<HGDIOBJ>(messageFont.get()) : GetStockObject(DEFAULT_GUI_FONT);
   SendMessageW(Label, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   SendMessageW(Button, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-  if (old != nullptr) DeleteObject(old);
+  // The controls hold the new font before the old one goes.
+  Font = std::move(messageFont);
 
   MONITORINFO monitor{};
   monitor.cbSize = sizeof monitor;

@@ -119,7 +119,8 @@ void PrintComparison(const std::string& figure, const std::string& baseline, con
 
 // Debian's `wine` runs a 64-bit program in a second process, through start.exe, once 32-bit
 // Wine is installed beside the 64-bit one; its 64-bit loader runs it in the process started,
-// whose window and times are the ones measured.
+// whose window and times are the ones measured. cmake/wine-run picks the same loader for the
+// tests; the benchmark does not go through it, which would put a shell before every timed start.
 std::string WineLoader() {
   const char* loader = "/usr/lib/wine/wine64";
   return std::filesystem::exists(loader) ? loader : "wine";

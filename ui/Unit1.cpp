@@ -32,6 +32,7 @@ TForm1::TForm1(TRandomDraw randomDraw) : RandomDraw(std::move(randomDraw)) {
   Image1.SetAlign(alClient);
   Image1.SetVisible(false);
   Image1.SetAccessibleName(BoardsName);
+  Image1.SetCellGrids(BoardCells);
   Image1.OnMouseDown = [this](TObject* sender, TMouseButton button, TShiftState shift, std::int32_t x,
                               std::int32_t y) { Image1MouseDown(sender, button, shift, x, y); };
   Image1.OnMouseMove = [this](TObject* sender, TShiftState shift, std::int32_t x, std::int32_t y) {

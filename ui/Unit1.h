@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "BoardCells.h"
 #include "BoardGeometry.h"
 #include "Events.h"
 #include "Form.h"
@@ -48,6 +49,11 @@ public:
 
   TBoardGeometry Geometry;
   TGameState Game;
+  // The boards as grids of cells for the keyboard and screen readers; each of their presses is
+  // a left mouse-down on Image1.
+  TBoardCells BoardCells{Game, Geometry, [this](std::int32_t x, std::int32_t y) {
+                           if (Image1.OnMouseDown) Image1.OnMouseDown(&Image1, mbLeft, ssLeft, x, y);
+                         }};
 
   void FormActivate(TObject* Sender);
   void N7Click(TObject* Sender);

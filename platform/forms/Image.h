@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Canvas.h"
+#include "CellGrids.h"
 #include "Events.h"
 #include "Native.h"
 
@@ -27,6 +28,9 @@ public:
   TCursor Cursor() const;
   // What a screen reader calls the control.
   void SetAccessibleName(const std::string& name);
+  // The grids of cells over the picture, which the keyboard and screen readers reach; they
+  // must outlive the control.
+  void SetCellGrids(TCellGrids& grids);
 
   // The drawing surface. Created white at the control's size (and the screen's pixel ratio)
   // the first time it is asked for, and never resized afterwards. Every drawing call on it

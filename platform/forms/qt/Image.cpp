@@ -18,6 +18,7 @@ struct TImage::TImpl {
   // Null once the form has deleted the widget with itself.
   QPointer<TImageWidget> Widget;
   TCursor Cursor = crDefault;
+  TCellGrids* Grids = nullptr;
 };
 
 TImage::TImage(TForm& owner) : Impl(std::make_unique<TImpl>(*this, TNative::Client(owner))) {}
@@ -54,6 +55,8 @@ TCursor TImage::Cursor() const { return Impl->Cursor; }
 void TImage::SetAccessibleName(const std::string& name) {
   Impl->Widget->setAccessibleName(QString::fromStdString(name));
 }
+
+void TImage::SetCellGrids(TCellGrids& grids) { Impl->Grids = &grids; }
 
 TCanvas& TImage::Canvas() { return Impl->Widget->Canvas(); }
 

@@ -35,6 +35,7 @@ struct TImage::TImpl {
   bool Visible = true;
   TCursor Cursor = crDefault;
   std::unique_ptr<TCanvas> Surface;
+  TCellGrids* Grids = nullptr;
 };
 
 TImage::TImage(TForm& owner) : Impl(std::make_unique<TImpl>(*this, owner)) {}
@@ -69,6 +70,8 @@ TCursor TImage::Cursor() const { return Impl->Cursor; }
 void TImage::SetAccessibleName(const std::string& name) {
   quorvale_image_set_accessible_name(Impl->Element, name.c_str());
 }
+
+void TImage::SetCellGrids(TCellGrids& grids) { Impl->Grids = &grids; }
 
 TCanvas& TImage::Canvas() {
   if (!Impl->Surface) {

@@ -60,6 +60,7 @@ struct TImage::TImpl {
   TImage& Image;
   TFormWindow& Form;
   TCursor Cursor = crDefault;
+  TCellGrids* Grids = nullptr;
   std::unique_ptr<TCanvas> Surface;
   std::wstring PictureName;
   // Loaded when first painted: the about box, made at start-up, is seldom shown at all.
@@ -208,6 +209,8 @@ TCursor TImage::Cursor() const { return Impl->Cursor; }
 
 // Windows' accessibility names a window by its text, which this control never paints.
 void TImage::SetAccessibleName(const std::string& name) { SetWindowTextW(Impl->Place.Handle, Wide(name).c_str()); }
+
+void TImage::SetCellGrids(TCellGrids& grids) { Impl->Grids = &grids; }
 
 void TImage::TImpl::SetSurface(std::unique_ptr<TCanvas> surface) {
   Surface = std::move(surface);

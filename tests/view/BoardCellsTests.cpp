@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "BoardCells.h"
+#include "DesignSurface.h"
+#include "HitTest.h"
+
+namespace {
+
+struct TPress {
+  std::int32_t X = 0;
+  std::int32_t Y = 0;
+};
+
+// The boards of a game at the design size, with every press and every change recorded. The
+// tests stand in for the game by writing its record between refreshes.
+class BoardCellsTest : public ::testing::Test {
+protected:
+  BoardCellsTest() {
+    Cells.OnChanges = [this](const TGridChanges& changes) { Told.push_back(changes); };
+  }
+
+  // A new game's placement phase at that grid size, as its drawing pass has laid it out.
+  void StartPlacement(std::int32_t gridSize) {
+    Game.GridSize = gridSize;
+    Game.PlacingShips = true;
+    Geometry = DesignGeometry(gridSize);
+    Game.ComputerBoard.Fill(CellEmpty);
+    Game.PlayerBoard.Fill(CellEmpty);
+    Cells.Refresh();
+    Told.clear();
+  }
+
+  void StartBattle() {
+    Game.PlacingShips = false;
+    Cells.Refresh();
+    Told.clear();
+  }
+
+  void Keys(std::initializer_list<TGridKey> keys) {
+    for (TGridKey key : keys) EXPECT_TRUE(Cells.HandleKey(key));
+  }
+
+  TGameState Game;
+  TBoardGeometry Geometry;
+  std::vector<TPress> Presses;
+  TBoardCells Cells{Game, Geometry, [this](std::int32_t x, std::int32_t y) { Presses.push_back({x, y}); }};
+  std::vector<TGridChanges> Told;
+};
+
+TEST_F(BoardCellsTest, OffersNoGridBeforeTheFirstGame) {
+  EXPECT_EQ(Cells.GridCount(), 0);
+  for (TGridKey key : {TGridKey::Right, TGridKey::NextGrid, TGridKey::Press}) EXPECT_FALSE(Cells.HandleKey(key));
+  EXPECT_TRUE(Presses.empty());
+  EXPECT_FALSE(Cells.CursorShown());
+  EXPECT_TRUE(Told.empty());
+}
+
+TEST_F(BoardCellsTest, NamesBothBoardsAndTheirCells) {
+  StartPlacement(6);
+  ASSERT_EQ(Cells.GridCount(), 2);
+  EXPECT_EQ(Cells.GridName(0), "Ваша доска");
+  EXPECT_EQ(Cells.GridName(1), "Доска компьютера");
+  EXPECT_EQ(Cells.GridSide(1), 6);
+  EXPECT_EQ(Cells.CellName({1, 1, 2}), "В2");
+  EXPECT_EQ(Cells.CellLabel({0, 5, 0}), "А6, пусто");
+  EXPECT_EQ(Cells.GridBounds(0), (TGridBox{20, 20, 271, 271}));
+  EXPECT_EQ(Cells.GridBounds(1), (TGridBox{291, 20, 542, 271}));
+  EXPECT_EQ(Cells.CellBounds({1, 0, 0}), (TGridBox{291, 20, 332, 61}));
+}
+
+TEST_F(BoardCellsTest, ArrowsStopAtTheEdgesAndTabChangesBoards) {
+  const struct {
+    const char* Name;
+    std::vector<TGridKey> Keys;
+    TGridPlace Cursor;
+  } cases[] = {
+      {"start", {}, {0, 0, 0}},
+      {"left at the edge", {TGridKey::Left, TGridKey::Up}, {0, 0, 0}},
+      {"right to the edge", {TGridKey::Right, TGridKey::Right, TGridKey::Right, TGridKey::Right}, {0, 0, 3}},
+      {"down and up", {TGridKey::Down, TGridKey::Down, TGridKey::Up}, {0, 1, 0}},
+      {"bottom edge", {TGridKey::Down, TGridKey::Down, TGridKey::Down, TGridKey::Down, TGridKey::Down}, {0, 3, 0}},
+      {"end and home", {TGridKey::Down, TGridKey::End}, {0, 1, 3}},
+      {"home", {TGridKey::End, TGridKey::Home}, {0, 0, 0}},
+      {"tab keeps the cell", {TGridKey::Right, TGridKey::NextGrid}, {1, 0, 1}},
+      {"tab twice", {TGridKey::NextGrid, TGridKey::NextGrid}, {0, 0, 0}},
+      {"shift tab", {TGridKey::PreviousGrid}, {1, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    StartPlacement(8);
+    StartPlacement(4);  // a new level: the cursor at «А1»
+    for (TGridKey key : c.Keys) EXPECT_TRUE(Cells.HandleKey(key));
+    EXPECT_EQ(Cells.Cursor(), c.Cursor);
+  }
+  EXPECT_TRUE(Presses.empty());
+}
+
+// Every press must land on the cell the cursor names, on either board and at every level.
+TEST_F(BoardCellsTest, PressesTheCursorsCellAtItsCentre) {
+  for (std::int32_t gridSize : {GridSizeEasy, GridSizeNormal, GridSizeHard}) {
+    StartPlacement(gridSize);
+    for (std::int32_t grid = 0; grid < 2; ++grid)
+      for (std::int32_t row = 0; row < gridSize; ++row)
+        for (std::int32_t column = 0; column < gridSize; ++column) {
+          Presses.clear();
+          Cells.Press({grid, row, column});
+          ASSERT_EQ(Presses.size(), 1u);
+          const auto hit = grid == 0 ? HitTestLeftBoard(Geometry, gridSize, Presses[0].X, Presses[0].Y)
+                                     : HitTestRightBoard(Geometry, gridSize, Presses[0].X, Presses[0].Y);
+          ASSERT_TRUE(hit) << gridSize << ": " << grid << ", " << row << ", " << column;
+          EXPECT_EQ(*hit, (TCell{column + 1, row + 1}));
+          EXPECT_EQ(Cells.Cursor(), (TGridPlace{grid, row, column}));
+        }
+  }
+  StartPlacement(4);
+  Presses.clear();
+  Keys({TGridKey::Right, TGridKey::Down, TGridKey::Press});
+  ASSERT_EQ(Presses.size(), 1u);
+  EXPECT_EQ(HitTestLeftBoard(Geometry, 4, Presses[0].X, Presses[0].Y), (TCell{2, 2}));
+}
+
+TEST_F(BoardCellsTest, ShowsTheCursorFromTheFirstKeyUntilTheNextMousePress) {
+  StartPlacement(4);
+  EXPECT_FALSE(Cells.CursorShown());
+  Cells.MousePressed();
+  EXPECT_TRUE(Told.empty());
+  Keys({TGridKey::Left});  // at the edge: no move, yet the player now sees where they are
+  EXPECT_TRUE(Cells.CursorShown());
+  Cells.MousePressed();
+  EXPECT_FALSE(Cells.CursorShown());
+  ASSERT_FALSE(Told.empty());
+  EXPECT_TRUE(Told.back().CursorMoved);
+}
+
+TEST_F(BoardCellsTest, TheCursorGoesToTheBoardThePhasePlays) {
+  StartPlacement(8);
+  Keys({TGridKey::End, TGridKey::Down, TGridKey::Down});
+  StartBattle();
+  EXPECT_EQ(Cells.Cursor(), (TGridPlace{1, 2, 7}));
+  Keys({TGridKey::PreviousGrid});
+  EXPECT_EQ(Cells.Cursor().Grid, 0);
+  // A new game: back on the player's board, at «А1».
+  Game.PlacingShips = true;
+  Cells.Refresh();
+  EXPECT_EQ(Cells.Cursor(), (TGridPlace{0, 0, 0}));
+}
+
+TEST_F(BoardCellsTest, TheComputersBoardShowsNoShipThatWasNotHit) {
+  StartPlacement(8);
+  for (std::int32_t column = 1; column <= 8; ++column) Game.ComputerBoard[{column, column}] = CellShip;
+  Cells.Refresh();
+  EXPECT_TRUE(Told.empty()) << "the computer's fleet laid out tells nothing";
+  Game.ComputerBoard[{2, 2}] = CellHit;
+  Game.ComputerBoard[{1, 2}] = CellMiss;
+  for (std::int32_t row = 0; row < 8; ++row)
+    for (std::int32_t column = 0; column < 8; ++column) {
+      const TGridPlace place{1, row, column};
+      const std::string expected = row == 1 && column == 1   ? "попадание"
+                                   : row == 1 && column == 0 ? "промах"
+                                                             : "пусто";
+      EXPECT_EQ(Cells.CellState(place), expected) << Cells.CellName(place);
+      EXPECT_EQ(Cells.CellLabel(place), Cells.CellName(place) + ", " + expected);
+    }
+}
+
+TEST_F(BoardCellsTest, AnnouncesEachPressByWhatItChanged) {
+  StartPlacement(4);
+  Game.PlayerBoard[{1, 1}] = CellShip;
+  Cells.Refresh();
+  ASSERT_EQ(Told.size(), 1u);
+  EXPECT_EQ(Told[0].Announcement, "А1: корабль.");
+  EXPECT_EQ(Told[0].Cells, (std::vector<TGridPlace>{{0, 0, 0}}));
+
+  StartBattle();
+  Game.ComputerBoard[{3, 2}] = CellMiss;
+  Game.PlayerBoard[{2, 3}] = CellHit;
+  Cells.Refresh();
+  ASSERT_EQ(Told.size(), 1u);
+  EXPECT_EQ(Told[0].Announcement, "В2: промах. Компьютер: Б3, попадание.");
+  EXPECT_EQ(Told[0].Cells, (std::vector<TGridPlace>{{0, 2, 1}, {1, 1, 2}}));
+  EXPECT_FALSE(Told[0].Layout);
+
+  Told.clear();
+  Game.PlayerBoard[{4, 4}] = CellMiss;  // the player's shot refused, the computer's reply a miss
+  Cells.Refresh();
+  ASSERT_EQ(Told.size(), 1u);
+  EXPECT_EQ(Told[0].Announcement, "Компьютер: Г4, промах.");
+
+  Told.clear();
+  Cells.Refresh();
+  EXPECT_TRUE(Told.empty()) << "nothing changed, nothing told";
+}
+
+TEST_F(BoardCellsTest, ANewGameTellsItsChangesAndLeavesTheSayingToItsMessages) {
+  StartPlacement(4);
+  Game.PlayerBoard[{1, 1}] = CellShip;
+  Cells.Refresh();
+  StartBattle();
+  Game.PlayerBoard[{1, 1}] = CellHit;
+  Game.ComputerBoard[{2, 2}] = CellMiss;
+  Cells.Refresh();
+  Told.clear();
+
+  // The same level again: the boards cleared, placement anew.
+  Game.PlayerBoard.Fill(CellEmpty);
+  Game.ComputerBoard.Fill(CellEmpty);
+  Game.PlacingShips = true;
+  Cells.Refresh();
+  ASSERT_EQ(Told.size(), 1u);
+  EXPECT_EQ(Told[0].Cells, (std::vector<TGridPlace>{{0, 0, 0}, {1, 1, 1}}));
+  EXPECT_EQ(Told[0].Announcement, "");
+  EXPECT_EQ(Cells.Cursor().Grid, 0);
+
+  // Another level: every cell is new.
+  Told.clear();
+  Game.GridSize = 8;
+  Cells.Refresh();
+  ASSERT_EQ(Told.size(), 1u);
+  EXPECT_TRUE(Told[0].Layout);
+  EXPECT_TRUE(Told[0].Cells.empty());
+  EXPECT_EQ(Told[0].Announcement, "");
+}
+
+}  // namespace

@@ -67,7 +67,13 @@ struct TShownPicture {
 };
 TShownPicture ShownPicture(TImage& image);
 
-enum class TKey { Return, Escape, Space };
+enum class TKey { Return, Escape, Space, Left, Right, Up, Down, Home, End, Tab, BackTab };
+
+// The key typed into the form's keyboard focus, as the keyboard does; BackTab is Shift+Tab.
+void TypeKey(TForm& form, TKey key);
+
+// Whether the control holds its form's keyboard focus.
+bool HasKeyboardFocus(const TImage& image);
 
 // A modal box that is up: a message box or a form shown modally.
 class TOpenBox {

@@ -5,10 +5,12 @@
 // menu bar and with the game's two menu captions in it, which tells what text alone costs.
 // The programs take turns, in an order that rotates run after run, so that a drift of the
 // machine, or one program's leavings in the caches, fall on all of them alike.
-//   start_bench [--under-wine] RUNS GAME BARE_WINDOW
-// With --under-wine both are Windows programs, each started by `wine` in the prefix of
-// $WINEPREFIX, and the rows say so; under Wine the start-up and the processor time are held
-// to the window with the menu captions.
+//   start_bench [--under-wine LOADER] RUNS GAME BARE_WINDOW
+// With --under-wine both are Windows programs, each started by Wine's 64-bit loader LOADER
+// (scripts/wine.bash names it) in the prefix of $WINEPREFIX, and the rows say so; under Wine
+// the start-up and the processor time are held to the window with the menu captions. The
+// loader runs the program in the process started, whose window and times are the ones measured;
+// the benchmark goes through no script, which would put a shell before every timed start.
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -117,29 +119,22 @@ void PrintComparison(const std::string& figure, const std::string& baseline, con
   PrintRow(row);
 }
 
-// Debian's `wine` runs a 64-bit program in a second process, through start.exe, once 32-bit
-// Wine is installed beside the 64-bit one; its 64-bit loader runs it in the process started,
-// whose window and times are the ones measured. cmake/wine-run picks the same loader for the
-// tests; the benchmark does not go through it, which would put a shell before every timed start.
-std::string WineLoader() {
-  const char* loader = "/usr/lib/wine/wine64";
-  return std::filesystem::exists(loader) ? loader : "wine";
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool underWine = argc > 1 && std::strcmp(argv[1], "--under-wine") == 0;
-  if (underWine) {
-    --argc;
-    ++argv;
+  const char* const benchName = argv[0];
+  std::vector<std::string> launcher;
+  if (argc > 2 && std::strcmp(argv[1], "--under-wine") == 0) {
+    launcher.push_back(argv[2]);
+    argc -= 2;
+    argv += 2;
   }
+  const bool underWine = !launcher.empty();
   if (argc != 4 || std::atoi(argv[1]) < 1) {
-    std::fprintf(stderr, "usage: %s [--under-wine] RUNS GAME BARE_WINDOW\n", argv[0]);
+    std::fprintf(stderr, "usage: %s [--under-wine LOADER] RUNS GAME BARE_WINDOW\n", benchName);
     return 2;
   }
   const int runs = std::atoi(argv[1]);
-  const std::vector<std::string> launcher = underWine ? std::vector<std::string>{WineLoader()} : std::vector<std::string>{};
   const auto command = [&](std::vector<std::string> words) {
     words.insert(words.begin(), launcher.begin(), launcher.end());
     return words;

@@ -21,6 +21,6 @@ set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 # Our own installer script, NSIS.template.in beside this file, instead of CPack's.
 set(CPACK_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR})
 # The names are Cyrillic: the installer is a Unicode one.
-set(CPACK_NSIS_EXECUTABLE ${CMAKE_CURRENT_LIST_DIR}/makensis-unicode)
+set(CPACK_NSIS_EXECUTABLE ${PROJECT_SOURCE_DIR}/scripts/makensis-unicode)
 
 include(CPack)

@@ -20,7 +20,8 @@ set(CPACK_NSIS_MUI_UNIICON "${PROJECT_SOURCE_DIR}/resources/icons/${QUORVALE_APP
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 # Our own installer script, NSIS.template.in beside this file, instead of CPack's.
 set(CPACK_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR})
-# The names are Cyrillic: the installer is a Unicode one.
+# The installer is a 64-bit program, as the one it carries, and a Unicode one, as the names are
+# Cyrillic.
 set(CPACK_NSIS_EXECUTABLE ${PROJECT_SOURCE_DIR}/scripts/makensis-unicode)
 
 include(CPack)

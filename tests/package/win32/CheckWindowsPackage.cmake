@@ -1,6 +1,22 @@
 # Packs the build into a scratch folder and checks what a Windows player gets: a program file
 # that needs no DLL beside it, a zip that holds it alone, and one installer, which the test
-# installer.windows runs.
+# installer.windows runs; each of them an x86-64 program.
+
+# The machine a program file is made for, as its PE header names it (0x8664 for x86-64, 0x14c for
+# 32-bit x86), in result; "none" for a file that is no PE program. The header's offset is at 0x3C
+# of the DOS header; the machine field follows the header's "PE\0\0". Numbers are little-endian.
+function(pe_machine file result)
+  set(${result} none PARENT_SCOPE)
+  file(READ ${file} dos_header LIMIT 64 HEX)
+  if(NOT dos_header MATCHES "^4d5a.*(..)(..)(..)(..)$")
+    return()
+  endif()
+  math(EXPR offset "0x${CMAKE_MATCH_4}${CMAKE_MATCH_3}${CMAKE_MATCH_2}${CMAKE_MATCH_1}")
+  file(READ ${file} pe_header OFFSET ${offset} LIMIT 6 HEX)
+  if(pe_header MATCHES "^50450000(..)(..)$")
+    set(${result} 0x${CMAKE_MATCH_2}${CMAKE_MATCH_1} PARENT_SCOPE)
+  endif()
+endfunction()
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 execute_process(COMMAND cpack -B ${WORK} WORKING_DIRECTORY ${BUILD_DIR} RESULT_VARIABLE result OUTPUT_VARIABLE output
@@ -38,4 +54,20 @@ if(NOT entries MATCHES "^[^;/]+/bin/${EXECUTABLE}\\.exe$")
   message(FATAL_ERROR "the zip should hold the program alone, not:\n${listing}")
 endif()
 
-message(STATUS "${zips} and ${installers} check out")
+# Every program a player gets is x86-64, which a machine that runs no 32-bit program runs: the
+# installer (whose code is its uninstaller's too), the program as CPack laid it out for each
+# package, and the program as the zip holds it.
+file(MAKE_DIRECTORY ${WORK}/unpacked)
+execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf ${zips} WORKING_DIRECTORY ${WORK}/unpacked COMMAND_ERROR_IS_FATAL ANY)
+file(GLOB_RECURSE programs ${WORK}/*.exe)
+foreach(program IN LISTS programs)
+  pe_machine(${program} machine)
+  if(NOT machine STREQUAL "0x8664")
+    message(FATAL_ERROR "${program} is not an x86-64 program: its PE header's machine is ${machine}")
+  endif()
+endforeach()
+if(NOT programs MATCHES "/unpacked/.*/bin/${EXECUTABLE}\\.exe")
+  message(FATAL_ERROR "the zip's program was not checked; the programs found: ${programs}")
+endif()
+
+message(STATUS "${zips} and ${installers} check out, x86-64 programs all")

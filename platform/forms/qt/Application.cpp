@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "GridsAccessible.h"
 #include "NoDisplay.h"
 
 struct TApplication::TImpl {
@@ -26,6 +27,8 @@ TApplication::TApplication(int argc, char** argv) {
     const NoDisplayExit noDisplay(QtArgv[0]);
     Impl = std::make_unique<TImpl>(QtArgc, QtArgv);
   }
+  // Qt asks its factories only once the application object exists.
+  InstallGridsAccessible();
   // Only the main form's closing ends Run; a hidden about box or a message box has no say.
   QApplication::setQuitOnLastWindowClosed(false);
   Application = this;

@@ -18,7 +18,6 @@ struct TImage::TImpl {
   // Null once the form has deleted the widget with itself.
   QPointer<TImageWidget> Widget;
   TCursor Cursor = crDefault;
-  TCellGrids* Grids = nullptr;
 };
 
 TImage::TImage(TForm& owner) : Impl(std::make_unique<TImpl>(*this, TNative::Client(owner))) {}
@@ -56,7 +55,7 @@ void TImage::SetAccessibleName(const std::string& name) {
   Impl->Widget->setAccessibleName(QString::fromStdString(name));
 }
 
-void TImage::SetCellGrids(TCellGrids& grids) { Impl->Grids = &grids; }
+void TImage::SetCellGrids(TCellGrids& grids) { Impl->Widget->SetGrids(grids); }
 
 TCanvas& TImage::Canvas() { return Impl->Widget->Canvas(); }
 

@@ -1,11 +1,17 @@
 #include "ImageWidget.h"
 
-#include <QMouseEvent>
 #include <QImage>
+#include <QKeyEvent>
+#include <QMetaObject>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <cmath>
 #include <optional>
 
+#include "GridsAccessible.h"
 #include "Image.h"
 
 namespace {
@@ -48,6 +54,32 @@ QImage ImageOf(const TCanvas& canvas) {
   return image;
 }
 
+// The grids' key for a key typed; Ctrl, Alt and the logo key leave it to the menus and the window.
+std::optional<TGridKey> GridKeyOf(const QKeyEvent& key) {
+  if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return std::nullopt;
+  switch (key.key()) {
+    case Qt::Key_Left: return TGridKey::Left;
+    case Qt::Key_Right: return TGridKey::Right;
+    case Qt::Key_Up: return TGridKey::Up;
+    case Qt::Key_Down: return TGridKey::Down;
+    case Qt::Key_Home: return TGridKey::Home;
+    case Qt::Key_End: return TGridKey::End;
+    case Qt::Key_Tab: return TGridKey::NextGrid;
+    case Qt::Key_Backtab: return TGridKey::PreviousGrid;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return TGridKey::Press;
+    default:
+      return std::nullopt;
+  }
+}
+
+// Strictly inside the cell's grid lines, with a pixel of the cell's colour between.
+QRect FocusFrameOf(const TGridBox& cell) {
+  return QRect(QPoint(cell.Left + 1, cell.Top + 1), QPoint(cell.Right - 1, cell.Bottom - 1)).adjusted(1, 1, -1, -1);
+}
+
 }  // namespace
 
 TImageWidget::TImageWidget(TImage& owner, QWidget* parent) : QWidget(parent), Owner(owner) {
@@ -57,7 +89,10 @@ TImageWidget::TImageWidget(TImage& owner, QWidget* parent) : QWidget(parent), Ow
 TCanvas& TImageWidget::Canvas() {
   if (!Surface) {
     Surface = std::make_unique<TCanvas>(width(), height(), devicePixelRatioF());
-    Surface->OnChange = [this] { update(); };
+    Surface->OnChange = [this] {
+      update();
+      RefreshGridsSoon();
+    };
   }
   return *Surface;
 }
@@ -70,6 +105,65 @@ void TImageWidget::LoadPicture(const QString& path) {
   update();
 }
 
+void TImageWidget::SetGrids(TCellGrids& grids) {
+  CellGrids = &grids;
+  setFocusPolicy(Qt::StrongFocus);
+  grids.OnChanges = [widget = QPointer<TImageWidget>(this)](const TGridChanges& changes) {
+    if (widget) widget->Publish(changes);
+  };
+}
+
+void TImageWidget::RefreshGridsSoon() {
+  if (CellGrids == nullptr || RefreshPending) return;
+  RefreshPending = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        RefreshPending = false;
+        CellGrids->Refresh();
+      },
+      Qt::QueuedConnection);
+}
+
+void TImageWidget::Publish(const TGridChanges& changes) {
+  if (changes.CursorMoved) update();
+  if (TGridsAccessible* accessible = GridsAccessibleOf(*this)) accessible->Publish(changes);
+}
+
+// Tab and Shift+Tab move between the grids instead of to another control.
+bool TImageWidget::event(QEvent* event) {
+  if (event->type() == QEvent::KeyPress && CellGrids != nullptr) {
+    auto& key = *static_cast<QKeyEvent*>(event);
+    const std::optional<TGridKey> gridKey = GridKeyOf(key);
+    if ((gridKey == TGridKey::NextGrid || gridKey == TGridKey::PreviousGrid) && CellGrids->HandleKey(*gridKey))
+      return true;
+  }
+  return QWidget::event(event);
+}
+
+void TImageWidget::keyPressEvent(QKeyEvent* event) {
+  const std::optional<TGridKey> key = CellGrids != nullptr ? GridKeyOf(*event) : std::nullopt;
+  if (key && CellGrids->HandleKey(*key)) return;
+  QWidget::keyPressEvent(event);
+}
+
+// The boards take the keys once they are shown.
+void TImageWidget::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (CellGrids != nullptr) setFocus(Qt::OtherFocusReason);
+}
+
+// Qt announces the control's own focus after this; the cursor's cell follows it.
+void TImageWidget::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (TGridsAccessible* accessible = GridsAccessibleOf(*this)) accessible->PublishFocus();
+      },
+      Qt::QueuedConnection);
+}
+
 void TImageWidget::paintEvent(QPaintEvent*) {
   if (!PicturePath.isEmpty()) {
     Picture.load(PicturePath);
@@ -79,14 +173,36 @@ void TImageWidget::paintEvent(QPaintEvent*) {
   // Both carry their pixel ratios, so drawing at a logical point shows them at their own size.
   if (!Picture.isNull())
     painter.drawPixmap(0, 0, Picture);
-  else if (Surface && Surface->Bits() != nullptr)
+  else if (Surface && Surface->Bits() != nullptr) {
     painter.drawImage(QPoint(0, 0), ImageOf(*Surface));
+    if (CellGrids != nullptr && CellGrids->CursorShown() && CellGrids->GridCount() > 0) PaintCursor(painter);
+  }
 }
 
-void TImageWidget::mousePressEvent(QMouseEvent* event) { ReportPress(*event, 0); }
+// The style's own focus frame, over the canvas and clipped to the cell.
+void TImageWidget::PaintCursor(QPainter& painter) {
+  QStyleOptionFocusRect option;
+  option.initFrom(this);
+  option.rect = FocusFrameOf(CellGrids->CellBounds(CellGrids->Cursor()));
+  // The keyboard moved the cursor: styles that draw focus only for the keyboard draw it too.
+  option.state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
+  option.backgroundColor = palette().color(backgroundRole());
+  painter.save();
+  painter.setClipRect(option.rect);
+  style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+  painter.restore();
+}
+
+void TImageWidget::mousePressEvent(QMouseEvent* event) {
+  if (CellGrids != nullptr) CellGrids->MousePressed();
+  ReportPress(*event, 0);
+}
 
 // Qt delivers the second press of a double click as this event alone.
-void TImageWidget::mouseDoubleClickEvent(QMouseEvent* event) { ReportPress(*event, ssDouble); }
+void TImageWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (CellGrids != nullptr) CellGrids->MousePressed();
+  ReportPress(*event, ssDouble);
+}
 
 void TImageWidget::mouseMoveEvent(QMouseEvent* event) {
   if (Owner.OnMouseMove)

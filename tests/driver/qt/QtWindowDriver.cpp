@@ -31,10 +31,21 @@ Qt::Key QtKey(TKey key) {
   switch (key) {
     case TKey::Escape: return Qt::Key_Escape;
     case TKey::Space: return Qt::Key_Space;
+    case TKey::Left: return Qt::Key_Left;
+    case TKey::Right: return Qt::Key_Right;
+    case TKey::Up: return Qt::Key_Up;
+    case TKey::Down: return Qt::Key_Down;
+    case TKey::Home: return Qt::Key_Home;
+    case TKey::End: return Qt::Key_End;
+    case TKey::Tab: return Qt::Key_Tab;
+    // Qt names Shift+Tab a key of its own, with Shift held.
+    case TKey::BackTab: return Qt::Key_Backtab;
     case TKey::Return: break;
   }
   return Qt::Key_Return;
 }
+
+Qt::KeyboardModifiers ModifiersOf(TKey key) { return key == TKey::BackTab ? Qt::ShiftModifier : Qt::NoModifier; }
 
 TColor ColorOf(QRgb rgb) { return rgb & RGB_MASK; }
 
@@ -57,7 +68,7 @@ public:
 
   bool WaitUntilActive() override { return QTest::qWaitForWindowActive(&Window); }
 
-  void PressKey(TKey key) override { ::PressKey(&Window, QtKey(key)); }
+  void PressKey(TKey key) override { ::PressKey(&Window, QtKey(key), ModifiersOf(key)); }
 
   void ClickOK() override {
     for (QAbstractButton* button : Window.findChildren<QAbstractButton*>())
@@ -140,6 +151,10 @@ TCursor CursorShown(const TImage& image) {
     default: return crDefault;
   }
 }
+
+void TypeKey(TForm& form, TKey key) { ::PressKey(&TNative::Widget(form), QtKey(key), ModifiersOf(key)); }
+
+bool HasKeyboardFocus(const TImage& image) { return TNative::Widget(image).hasFocus(); }
 
 TShownPicture ShownPicture(TImage& image) {
   QWidget& widget = TNative::Widget(image);

@@ -20,9 +20,9 @@ std::unique_ptr<QTimer> WhenModalIsShown(std::function<void(QWidget* modal)> act
   return timer;
 }
 
-void PressKey(QWidget* window, Qt::Key key) {
+void PressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
   QWidget* target = window->focusWidget() != nullptr ? window->focusWidget() : window;
-  QTest::keyClick(target, key);
+  QTest::keyClick(target, key, modifiers);
 }
 
 QWindow* WindowOf(const QWidget* widget) { return widget->window()->windowHandle(); }

@@ -15,7 +15,7 @@ class QWindow;
 [[nodiscard]] std::unique_ptr<QTimer> WhenModalIsShown(std::function<void(QWidget* modal)> action);
 
 // Types the key into the window's focus widget, or the window itself, as the keyboard does.
-void PressKey(QWidget* window, Qt::Key key);
+void PressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 // The native window under a widget, and a point of the widget in that window's coordinates:
 // input sent there takes the window system's path, modal blocking and double clicks included.

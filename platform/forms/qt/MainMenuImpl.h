@@ -2,6 +2,7 @@
 
 #include <QMenuBar>
 #include <QPointer>
+#include <vector>
 
 #include "Menus.h"
 
@@ -9,4 +10,9 @@
 // the two goes first deletes it.
 struct TMainMenu::TImpl {
   QPointer<QMenuBar> Bar;
+  // The menu's items in order. The bar holds only those visible: Qt's screen-reader interface
+  // lists every action of a bar, hidden ones and their submenus included.
+  std::vector<QAction*> Items;
+
+  void ShowVisibleItems();
 };

@@ -63,6 +63,17 @@ TMainMenu::TMainMenu() : Impl(std::make_unique<TImpl>()) { Impl->Bar = new QMenu
 
 TMainMenu::~TMainMenu() { delete Impl->Bar; }
 
-void TMainMenu::Add(TMenuItem& item) { Impl->Bar->addAction(&TNative::Action(item)); }
+void TMainMenu::Add(TMenuItem& item) {
+  QAction* action = &TNative::Action(item);
+  Impl->Items.push_back(action);
+  QObject::connect(action, &QAction::visibleChanged, Impl->Bar, [impl = Impl.get()] { impl->ShowVisibleItems(); });
+  Impl->ShowVisibleItems();
+}
+
+void TMainMenu::TImpl::ShowVisibleItems() {
+  for (QAction* action : Bar->actions()) Bar->removeAction(action);
+  for (QAction* action : Items)
+    if (action->isVisible()) Bar->addAction(action);
+}
 
 QMenuBar& TNative::Bar(const TMainMenu& menu) { return *menu.Impl->Bar; }

@@ -1,0 +1,286 @@
+"""Plays a whole game at every level through the game's screen-reader interface alone, as AT-SPI
+shows it to a screen reader: chooses the level from the menu, finds the cells of the boards by
+their names, places the fleet and fires by each cell's press action, and reads every result back
+from the cells' states and the announcement. Every message box is read and closed by its «OK»
+button; the about box is read too, and the hidden menu must not be there at all.
+  PlayByScreenReader.py won|lost   how every game must end
+"""
+
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+PROGRAM = "quorvale-steered-game"
+LEVELS = (("Легко", 4), ("Нормально", 6), ("Сложно", 8))
+COLUMNS = "АБВГДЕЖЗ"
+PLACE_SHIPS = "Расставьте Ваши корабли на левой доске."
+OPEN_FIRE = "Расстреливайте вражеские корабли на правой доске."
+ENDINGS = {"won": "Поздравляем! Вы выиграли!", "lost": "К сожалению Вы проиграли!"}
+ABOUT_TEXTS = ("Один игрок против", "компьютера.", "Поля 4×4, 6×6 и 8×8.", "Удачной охоты, адмирал!", "OK")
+HIDDEN_MENU = ("Временный", "Нарисовать доски", "расставить корабли", "выстрел компа",
+               "Ручная расстановка кораблей игрока", "Очистка досок", "Новая игра")
+EMPTY, SHIP, HIT, MISS = "пусто", "корабль", "попадание", "промах"
+
+
+class Failure(Exception):
+    pass
+
+
+def expect(condition, what):
+    if not condition:
+        raise Failure(what)
+
+
+def wait_for(what, probe, timeout=10.0):
+    """Polls until probe gives something other than None or False. An object that goes away
+    while the probe reads it, as a closing box does, is read again at the next turn."""
+    deadline = time.monotonic() + timeout
+    while True:
+        try:
+            found = probe()
+        except GLib.Error as error:
+            if "No such object" not in error.message:
+                raise
+            found = None
+        if found is not None and found is not False:
+            return found
+        if time.monotonic() > deadline:
+            raise Failure("waited in vain for " + what)
+        time.sleep(0.02)
+
+
+def children(accessible):
+    """Those still there: a closing window's go as they are read."""
+    found = (accessible.get_child_at_index(i) for i in range(accessible.get_child_count()))
+    return [child for child in found if child is not None]
+
+
+def descendants(accessible):
+    stack = [accessible]
+    while stack:
+        node = stack.pop()
+        yield node
+        stack.extend(children(node))
+
+
+def application():
+    desktop = Atspi.get_desktop(0)
+    for index in range(desktop.get_child_count()):
+        app = desktop.get_child_at_index(index)
+        if app is not None and app.get_name() == PROGRAM:
+            return app
+    return None
+
+
+def has_menu_bar(window):
+    return any(child.get_role() == Atspi.Role.MENU_BAR for child in children(window))
+
+
+def showing(accessible):
+    return accessible.get_state_set().contains(Atspi.StateType.SHOWING)
+
+
+def press(accessible):
+    """The accessible's first action, as a screen reader activates it."""
+    expect(accessible.do_action(0), "the press of «%s» was refused" % accessible.get_name())
+
+
+# libatspi's own limits on a call, in milliseconds: to a program that has run for a while, and
+# to one just started.
+CALL_TIMEOUT, STARTUP_TIMEOUT = 800, 15000
+# How long a press of a menu item is waited for: not long.
+MENU_PRESS_TIMEOUT = 200
+
+
+def press_menu_item(item):
+    """Qt runs a menu item before its press returns, and the box the item opens holds the
+    reply until the box closes; so the reply is not waited for, and the box is answered
+    meanwhile."""
+    Atspi.set_timeout(MENU_PRESS_TIMEOUT, MENU_PRESS_TIMEOUT)
+    try:
+        item.do_action(0)
+    except GLib.Error as error:
+        expect("reply" in error.message, "the press of «%s» failed: %s" % (item.get_name(), error.message))
+    finally:
+        Atspi.set_timeout(CALL_TIMEOUT, STARTUP_TIMEOUT)
+
+
+class Game:
+    def __init__(self, app):
+        self.app = app
+
+    def window(self):
+        """The main window: the one with the menu bar."""
+        return next((child for child in children(self.app) if has_menu_bar(child)), None)
+
+    # --- the boxes -------------------------------------------------------------------------
+    def open_box(self):
+        """The box up in front of the main window, with the texts of its labels and buttons."""
+        for child in children(self.app):
+            if not showing(child) or has_menu_bar(child):
+                continue
+            texts = [node.get_name() for node in descendants(child)
+                     if node.get_role() in (Atspi.Role.LABEL, Atspi.Role.PUSH_BUTTON) and node.get_name()]
+            if texts:
+                return child, texts
+        return None
+
+    def close_box(self, text):
+        box, texts = wait_for("a box saying «%s»" % text, self.open_box)
+        expect(text in texts, "the box says %s, not «%s»" % (texts, text))
+        ok = next((node for node in descendants(box)
+                   if node.get_role() == Atspi.Role.PUSH_BUTTON and node.get_name() == "OK"), None)
+        expect(ok is not None, "the box «%s» has no OK button" % text)
+        press(ok)
+        # Another box may come up at once.
+        wait_for("the box «%s» to close" % text, lambda: text not in (self.open_box() or (None, []))[1])
+
+    # --- the menu --------------------------------------------------------------------------
+    def menu_items(self):
+        return [node for node in descendants(self.window()) if node.get_role() == Atspi.Role.MENU_ITEM]
+
+    def choose(self, caption):
+        item = next((node for node in self.menu_items() if node.get_name() == caption), None)
+        expect(item is not None, "no menu item «%s»" % caption)
+        press_menu_item(item)
+
+    def check_menu(self):
+        captions = [node.get_name() for node in self.menu_items()]
+        for caption in ("Игра", "Легко", "Нормально", "Сложно", "Выход", "Справка", "Об игре"):
+            expect(caption in captions, "the menu lacks «%s»: %s" % (caption, captions))
+        hidden = [caption for caption in captions if caption in HIDDEN_MENU]
+        expect(not hidden, "the hidden menu is in the tree: %s" % hidden)
+
+    def read_about_box(self):
+        self.choose("Об игре")
+        box, texts = wait_for("the about box", self.open_box)
+        expect(box.get_name().startswith("Об игре"), "the about box is called «%s»" % box.get_name())
+        for text in ABOUT_TEXTS:
+            expect(text in texts, "the about box does not say «%s»: %s" % (text, texts))
+        self.close_box("OK")
+
+    # --- the boards ------------------------------------------------------------------------
+    def boards(self):
+        """The picture of the boards: a table for each, then the announcement."""
+        picture = next((node for node in descendants(self.window())
+                        if any(child.get_role() == Atspi.Role.TABLE for child in children(node))), None)
+        if picture is None:
+            return None
+        tables = {child.get_name(): child for child in children(picture) if child.get_role() == Atspi.Role.TABLE}
+        said = [child for child in children(picture) if child.get_role() == Atspi.Role.NOTIFICATION]
+        if set(tables) != {"Ваша доска", "Доска компьютера"} or len(said) != 1:
+            return None
+        return tables["Ваша доска"], tables["Доска компьютера"], said[0]
+
+
+class Board:
+    """A board as its table shows it. A cell's row and column are known only through the
+    table, as Qt exports no cell interface of its own."""
+
+    def __init__(self, table, side):
+        self.side = side
+        expect(table.get_n_rows() == side and table.get_n_columns() == side,
+               "«%s» has %d × %d cells, not %d × %d" % (table.get_name(), table.get_n_rows(),
+                                                       table.get_n_columns(), side, side))
+        self.cells = {(row, column): table.get_accessible_at(row, column)
+                      for row in range(side) for column in range(side)}
+
+    @staticmethod
+    def name(place):
+        row, column = place
+        return "%s%d" % (COLUMNS[column], row + 1)
+
+    def place(self, name):
+        return next(place for place in self.cells if self.name(place) == name)
+
+    def state(self, place):
+        """The cell's state, as its description gives it; its name says the same after the
+        cell's own name."""
+        cell = self.cells[place]
+        state = cell.get_description()
+        expect(state in (EMPTY, SHIP, HIT, MISS), "%s reads «%s»" % (self.name(place), state))
+        expect(cell.get_name() == "%s, %s" % (self.name(place), state),
+               "the cell %s is called «%s» and reads «%s»" % (self.name(place), cell.get_name(), state))
+        return state
+
+    def states(self):
+        return {place: self.state(place) for place in self.cells}
+
+    def press(self, place):
+        press(self.cells[place])
+
+
+def play(game, side, outcome):
+    left_table, right_table, said = wait_for("the two boards", game.boards)
+    left, right = Board(left_table, side), Board(right_table, side)
+    expect(set(left.states().values()) == {EMPTY} and set(right.states().values()) == {EMPTY},
+           "a new game starts on empty boards")
+
+    # The fleet on the second row, ship by ship; the last one opens fire.
+    fleet = [(1, column) for column in range(side)]
+    for place in fleet:
+        left.press(place)
+        wait_for("a ship on " + left.name(place), lambda: left.state(place) == SHIP)
+        expect(said.get_name() == "%s: %s." % (left.name(place), SHIP), "placing is announced")
+    game.close_box(OPEN_FIRE)
+
+    # Fire at every cell of the computer's board in turn until the game ends. Each shot's
+    # result, and the computer's reply, are read from the cells.
+    fired_at, hits = {}, 0
+    for target in right.cells:
+        expect(right.state(target) == EMPTY, "a cell not fired at yet reads «пусто»")
+        right.press(target)
+        result = wait_for("the shot at " + right.name(target), lambda: right.state(target) in (HIT, MISS) and right.state(target))
+        hits += result == HIT
+        if hits == side:
+            break
+        reply = said.get_name()
+        prefix = "%s: %s. Компьютер: " % (right.name(target), result)
+        expect(reply.startswith(prefix) and reply.endswith("."), "the shot is announced, not «%s»" % reply)
+        name, state = reply[len(prefix):-1].split(", ")
+        shot = left.place(name)
+        expect(shot not in fired_at, "the computer fires at %s again" % name)
+        expect(left.state(shot) == state == (HIT if shot in fleet else MISS), "the computer's shot reads as it fell")
+        fired_at[shot] = state
+        if state == HIT and list(fired_at.values()).count(HIT) == side:
+            break
+    wait_for("the end of the game", game.open_box)
+
+    # What the boards show at the end: every shot of the computer's, and no ship of its own
+    # but those hit, on cells that all read «пусто» before they were hit.
+    expect(left.states() == {place: fired_at.get(place, SHIP if place in fleet else EMPTY) for place in left.cells},
+           "the player's board shows the fleet and the computer's shots")
+    shown = right.states()
+    expect(SHIP not in shown.values(), "the computer's board shows no ship")
+    expect(list(shown.values()).count(HIT) == hits, "the computer's board shows every hit")
+    game.close_box(ENDINGS[outcome])
+    expect((hits == side) == (outcome == "won"), "the player %s" % outcome)
+
+
+def main():
+    outcome = sys.argv[1]
+    app = wait_for("the game's window", lambda: application() is not None and application(), timeout=20)
+    game = Game(app)
+    wait_for("the main window", game.window)
+    game.check_menu()
+    game.read_about_box()
+    for level, side in LEVELS:
+        game.choose(level)
+        game.close_box(PLACE_SHIPS)
+        play(game, side, outcome)
+        # The next game starts at once, with its own message.
+        game.close_box(PLACE_SHIPS)
+        print("%s: %s" % (level, outcome))
+    game.choose("Выход")
+
+
+if __name__ == "__main__":
+    try:
+        main()
+    except Failure as failure:
+        print("screen reader: " + str(failure), file=sys.stderr)
+        sys.exit(1)

@@ -13,6 +13,9 @@ struct TMainMenu::TImpl {
   // The menu's items in order. The bar holds only those visible: Qt's screen-reader interface
   // lists every action of a bar, hidden ones and their submenus included.
   std::vector<QAction*> Items;
+  // What the items' connections live with; not the bar, which drops every connection of an
+  // action taken out of it.
+  QObject Watch;
 
   void ShowVisibleItems();
 };

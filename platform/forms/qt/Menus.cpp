@@ -66,14 +66,17 @@ TMainMenu::~TMainMenu() { delete Impl->Bar; }
 void TMainMenu::Add(TMenuItem& item) {
   QAction* action = &TNative::Action(item);
   Impl->Items.push_back(action);
-  QObject::connect(action, &QAction::visibleChanged, Impl->Bar, [impl = Impl.get()] { impl->ShowVisibleItems(); });
+  QObject::connect(action, &QAction::visibleChanged, &Impl->Watch, [impl = Impl.get()] { impl->ShowVisibleItems(); });
   Impl->ShowVisibleItems();
 }
 
 void TMainMenu::TImpl::ShowVisibleItems() {
-  for (QAction* action : Bar->actions()) Bar->removeAction(action);
+  QList<QAction*> visible;
   for (QAction* action : Items)
-    if (action->isVisible()) Bar->addAction(action);
+    if (action->isVisible()) visible.append(action);
+  if (visible == Bar->actions()) return;
+  for (QAction* action : Bar->actions()) Bar->removeAction(action);
+  Bar->addActions(visible);
 }
 
 QMenuBar& TNative::Bar(const TMainMenu& menu) { return *menu.Impl->Bar; }

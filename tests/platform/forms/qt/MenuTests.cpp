@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QKeySequence>
@@ -106,6 +107,24 @@ TEST_F(MenuBarTest, AnInvisibleTopLevelItemKeepsItsWholeMenuOutOfReach) {
   }
   QTest::keyClick(menu, Qt::Key_Escape);
   EXPECT_FALSE(newGameRan);
+
+  // A screen reader finds neither the hidden menu nor its items, until it is shown again in
+  // its place.
+  const auto readBar = [this] {
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(Bar);
+    QStringList read;
+    for (int index = 0; index < bar->childCount(); ++index) {
+      QAccessibleInterface* item = bar->child(index);
+      read << item->text(QAccessible::Name);
+      for (int below = 0; below < item->childCount(); ++below)
+        for (int entry = 0; entry < item->child(below)->childCount(); ++entry)
+          read << "  " + item->child(below)->child(entry)->text(QAccessible::Name);
+    }
+    return read;
+  };
+  EXPECT_EQ(readBar(), (QStringList{"Игра", "  Выход", "Справка", "  Об игре"}));
+  hidden.SetVisible(true);
+  EXPECT_EQ(readBar(), (QStringList{"Игра", "  Выход", "Временный", "  Новая игра", "Справка", "  Об игре"}));
 }
 
 // The game's main window as the keyboard meets it: a menu bar over a board that takes no keys.

@@ -141,9 +141,10 @@ bool TImageWidget::event(QEvent* event) {
   return QWidget::event(event);
 }
 
+// Tab and Shift+Tab come here only when the grids have refused them.
 void TImageWidget::keyPressEvent(QKeyEvent* event) {
   const std::optional<TGridKey> key = CellGrids != nullptr ? GridKeyOf(*event) : std::nullopt;
-  if (key && CellGrids->HandleKey(*key)) return;
+  if (key && key != TGridKey::NextGrid && key != TGridKey::PreviousGrid && CellGrids->HandleKey(*key)) return;
   QWidget::keyPressEvent(event);
 }
 

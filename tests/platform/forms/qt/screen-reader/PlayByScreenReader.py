@@ -51,6 +51,36 @@ def wait_for(what, probe, timeout=10.0):
         if time.monotonic() > deadline:
             raise Failure("waited in vain for " + what)
         time.sleep(0.02)
+        # The events the program sent meanwhile.
+        while GLib.MainContext.default().iteration(False):
+            pass
+
+
+NAME_CHANGED = "object:property-change:accessible-name"
+FOCUSED = "object:state-changed:focused"
+SHOWN = "object:state-changed:showing"
+
+
+class Heard:
+    """The events a screen reader hears: a cell's name changed, the focus moved to a cell, the
+    announcement shown anew."""
+
+    def __init__(self):
+        self.events = []
+        self.listener = Atspi.EventListener.new(self.hear)
+        for kind in (NAME_CHANGED, FOCUSED, SHOWN):
+            self.listener.register(kind)
+
+    def hear(self, event):
+        # A state's events say 1 as it is set; a property's say 0.
+        if event.type == NAME_CHANGED or event.detail1 == 1:
+            self.events.append((event.type, event.source))
+
+    def forget(self):
+        self.events.clear()
+
+    def expect(self, kind, source, what):
+        wait_for("the screen reader to hear " + what, lambda: (kind, source) in self.events)
 
 
 def children(accessible):
@@ -110,8 +140,9 @@ def press_menu_item(item):
 
 
 class Game:
-    def __init__(self, app):
+    def __init__(self, app, heard):
         self.app = app
+        self.heard = heard
 
     def window(self):
         """The main window: the one with the menu bar."""
@@ -222,9 +253,14 @@ def play(game, side, outcome):
 
     # The fleet on the second row, ship by ship; the last one opens fire.
     fleet = [(1, column) for column in range(side)]
+    heard = game.heard
     for place in fleet:
+        heard.forget()
         left.press(place)
         wait_for("a ship on " + left.name(place), lambda: left.state(place) == SHIP)
+        heard.expect(FOCUSED, left.cells[place], "the focus on " + left.name(place))
+        heard.expect(NAME_CHANGED, left.cells[place], "the new name of " + left.name(place))
+        heard.expect(SHOWN, said, "the announcement of " + left.name(place))
         expect(said.get_name() == "%s: %s." % (left.name(place), SHIP), "placing is announced")
     game.close_box(OPEN_FIRE)
 
@@ -233,8 +269,11 @@ def play(game, side, outcome):
     fired_at, hits = {}, 0
     for target in right.cells:
         expect(right.state(target) == EMPTY, "a cell not fired at yet reads «пусто»")
+        heard.forget()
         right.press(target)
         result = wait_for("the shot at " + right.name(target), lambda: right.state(target) in (HIT, MISS) and right.state(target))
+        heard.expect(NAME_CHANGED, right.cells[target], "the new name of " + right.name(target))
+        heard.expect(SHOWN, said, "the announcement of the shot at " + right.name(target))
         hits += result == HIT
         if hits == side:
             break
@@ -245,9 +284,11 @@ def play(game, side, outcome):
         shot = left.place(name)
         expect(shot not in fired_at, "the computer fires at %s again" % name)
         expect(left.state(shot) == state == (HIT if shot in fleet else MISS), "the computer's shot reads as it fell")
+        heard.expect(NAME_CHANGED, left.cells[shot], "the new name of " + name)
         fired_at[shot] = state
         if state == HIT and list(fired_at.values()).count(HIT) == side:
             break
+        heard.expect(FOCUSED, right.cells[target], "the focus on " + right.name(target))
     wait_for("the end of the game", game.open_box)
 
     # What the boards show at the end: every shot of the computer's, and no ship of its own
@@ -263,8 +304,9 @@ def play(game, side, outcome):
 
 def main():
     outcome = sys.argv[1]
+    heard = Heard()
     app = wait_for("the game's window", lambda: application() is not None and application(), timeout=20)
-    game = Game(app)
+    game = Game(app, heard)
     wait_for("the main window", game.window)
     game.check_menu()
     game.read_about_box()

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QKeyEvent>
+#include <QTest>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "CellGrids.h"
+#include "Form.h"
+#include "Image.h"
+#include "QtNative.h"
+
+namespace {
+
+// Two grids of three cells a side, each cell 20 pixels wide from (10, 10); the right grid
+// from (100, 10). It records what reaches it, and takes only the keys it is told to.
+class TThreeByThree : public TCellGrids {
+public:
+  std::int32_t GridCount() const override { return 2; }
+  std::string GridName(std::int32_t grid) const override { return grid == 0 ? "Левая" : "Правая"; }
+  std::int32_t GridSide(std::int32_t) const override { return 3; }
+  TGridBox GridBounds(std::int32_t grid) const override { return {Left(grid), 10, Left(grid) + 60, 70}; }
+  std::string CellName(TGridPlace place) const override {
+    return std::string(place.Column == 0 ? "А" : place.Column == 1 ? "Б" : "В") + std::to_string(place.Row + 1);
+  }
+  std::string CellState(TGridPlace place) const override { return place == Hit ? "попадание" : "пусто"; }
+  std::string CellLabel(TGridPlace place) const override { return CellName(place) + ", " + CellState(place); }
+  TGridBox CellBounds(TGridPlace place) const override {
+    const std::int32_t left = Left(place.Grid) + place.Column * 20, top = 10 + place.Row * 20;
+    return {left, top, left + 20, top + 20};
+  }
+  TGridPlace Cursor() const override { return {}; }
+  bool CursorShown() const override { return false; }
+  bool HandleKey(TGridKey key) override {
+    Keys.push_back(key);
+    return TakesKeys;
+  }
+  void Press(TGridPlace place) override { Presses.push_back(place); }
+  void MousePressed() override {}
+  void Refresh() override {}
+
+  TGridPlace Hit{1, 2, 0};
+  bool TakesKeys = true;
+  std::vector<TGridKey> Keys;
+  std::vector<TGridPlace> Presses;
+
+private:
+  static std::int32_t Left(std::int32_t grid) { return grid == 0 ? 10 : 100; }
+};
+
+class CellGridsTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Form.SetClientSize(200, 100);
+    Image.SetAlign(alClient);
+    Image.SetCellGrids(Grids);
+    Form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&TNative::Widget(Form)));
+  }
+
+  QWidget& Surface() const { return TNative::Widget(Image); }
+  QAccessibleInterface* Accessible() const { return QAccessible::queryAccessibleInterface(&Surface()); }
+
+  TForm Form;
+  TImage Image{Form};
+  TThreeByThree Grids;
+};
+
+TEST_F(CellGridsTest, EachGridIsATableOfItsCellsByRowAndColumnAndThenComesTheAnnouncement) {
+  QAccessibleInterface* surface = Accessible();
+  ASSERT_EQ(surface->childCount(), 3);
+  EXPECT_EQ(surface->child(2)->role(), QAccessible::Notification);
+  for (int grid = 0; grid < 2; ++grid) {
+    QAccessibleInterface* table = surface->child(grid);
+    ASSERT_EQ(table->role(), QAccessible::Table);
+    EXPECT_EQ(table->text(QAccessible::Name).toStdString(), Grids.GridName(grid));
+    EXPECT_EQ(table->parent(), surface);
+    EXPECT_EQ(surface->indexOfChild(table), grid);
+    EXPECT_EQ(table->rect(), QRect(Surface().mapToGlobal(QPoint(grid == 0 ? 10 : 100, 10)), QSize(60, 60)));
+    QAccessibleTableInterface* cells = table->tableInterface();
+    ASSERT_NE(cells, nullptr);
+    ASSERT_EQ(cells->rowCount(), 3);
+    ASSERT_EQ(cells->columnCount(), 3);
+    ASSERT_EQ(table->childCount(), 9);
+    for (int row = 0; row < 3; ++row)
+      for (int column = 0; column < 3; ++column) {
+        const TGridPlace place{grid, row, column};
+        QAccessibleInterface* cell = cells->cellAt(row, column);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell, table->child(row * 3 + column)) << "a cell keeps one interface";
+        EXPECT_EQ(cell->role(), QAccessible::Cell);
+        EXPECT_EQ(cell->parent(), table);
+        EXPECT_EQ(cell->text(QAccessible::Name).toStdString(), Grids.CellLabel(place));
+        EXPECT_EQ(cell->text(QAccessible::Description).toStdString(), Grids.CellState(place));
+        EXPECT_EQ(cell->tableCellInterface()->rowIndex(), row);
+        EXPECT_EQ(cell->tableCellInterface()->columnIndex(), column);
+        EXPECT_EQ(cell->tableCellInterface()->table(), table);
+        const TGridBox box = Grids.CellBounds(place);
+        EXPECT_EQ(cell->rect(), QRect(Surface().mapToGlobal(QPoint(box.Left, box.Top)), QSize(20, 20)));
+        EXPECT_EQ(table->childAt(cell->rect().center().x(), cell->rect().center().y()), cell);
+      }
+  }
+  EXPECT_EQ(surface->child(1)->tableInterface()->cellAt(2, 0)->text(QAccessible::Name).toStdString(), "А3, попадание");
+}
+
+// A press that opens a box must not hold up the screen reader's call: it comes once the call
+// has returned.
+TEST_F(CellGridsTest, ACellsOneActionPressesItAfterTheCallReturns) {
+  QAccessibleInterface* cell = Accessible()->child(1)->tableInterface()->cellAt(1, 2);
+  QAccessibleActionInterface* action = cell->actionInterface();
+  ASSERT_NE(action, nullptr);
+  EXPECT_EQ(action->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+  action->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_TRUE(Grids.Presses.empty());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Grids.Presses, (std::vector<TGridPlace>{{1, 1, 2}}));
+}
+
+TEST_F(CellGridsTest, TheSurfaceTakesTheBoardsKeysAndLeavesOthersAndThoseTheGridsRefuseToTheWindow) {
+  ASSERT_TRUE(Surface().hasFocus());
+  struct KeyCase {
+    Qt::Key Key;
+    Qt::KeyboardModifiers Modifiers;
+    std::vector<TGridKey> Taken;
+  };
+  const KeyCase cases[] = {
+      {Qt::Key_Left, Qt::NoModifier, {TGridKey::Left}},
+      {Qt::Key_Right, Qt::KeypadModifier, {TGridKey::Right}},
+      {Qt::Key_Up, Qt::NoModifier, {TGridKey::Up}},
+      {Qt::Key_Down, Qt::NoModifier, {TGridKey::Down}},
+      {Qt::Key_Home, Qt::NoModifier, {TGridKey::Home}},
+      {Qt::Key_End, Qt::NoModifier, {TGridKey::End}},
+      {Qt::Key_Tab, Qt::NoModifier, {TGridKey::NextGrid}},
+      {Qt::Key_Backtab, Qt::ShiftModifier, {TGridKey::PreviousGrid}},
+      {Qt::Key_Space, Qt::NoModifier, {TGridKey::Press}},
+      {Qt::Key_Return, Qt::NoModifier, {TGridKey::Press}},
+      {Qt::Key_Enter, Qt::KeypadModifier, {TGridKey::Press}},
+      {Qt::Key_Left, Qt::AltModifier, {}},
+      {Qt::Key_Home, Qt::ControlModifier, {}},
+      {Qt::Key_F10, Qt::NoModifier, {}},
+      {Qt::Key_Escape, Qt::NoModifier, {}},
+  };
+  for (const bool takes : {true, false}) {
+    Grids.TakesKeys = takes;
+    for (const KeyCase& key : cases) {
+      Grids.Keys.clear();
+      QKeyEvent press(QEvent::KeyPress, key.Key, key.Modifiers);
+      QCoreApplication::sendEvent(&Surface(), &press);
+      EXPECT_EQ(Grids.Keys, key.Taken) << "key " << key.Key;
+      // A key left unused goes on to the window.
+      EXPECT_EQ(press.isAccepted(), takes && !key.Taken.empty()) << "key " << key.Key;
+    }
+  }
+}
+
+}  // namespace

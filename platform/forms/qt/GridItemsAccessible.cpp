@@ -71,16 +71,11 @@ QWindow* TCellAccessible::window() const { return Owner.window(); }
 
 QAccessibleInterface* TCellAccessible::parent() const { return Owner.Table(Place.Grid); }
 
+// The label alone: Orca reads a cell's description after its name, and the label already
+// says the state.
 QString TCellAccessible::text(QAccessible::Text t) const {
-  if (!isValid()) return {};
-  switch (t) {
-    case QAccessible::Name:
-      return TextOf(Owner.Grids()->CellLabel(Place));
-    case QAccessible::Description:
-      return TextOf(Owner.Grids()->CellState(Place));
-    default:
-      return {};
-  }
+  if (t != QAccessible::Name || !isValid()) return {};
+  return TextOf(Owner.Grids()->CellLabel(Place));
 }
 
 QRect TCellAccessible::rect() const { return isValid() ? Owner.OnScreen(Owner.Grids()->CellBounds(Place)) : QRect(); }

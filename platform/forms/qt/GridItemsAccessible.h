@@ -55,7 +55,7 @@ private:
   const std::int32_t Grid;
 };
 
-// A cell: its label for a name, its state for a description, and the press.
+// A cell: its label («В2, пусто») for a name, and the press.
 class TCellAccessible : public QAccessibleInterface,
                         public QAccessibleTableCellInterface,
                         public QAccessibleActionInterface {

@@ -97,10 +97,7 @@ void TGridsAccessible::Publish(const TGridChanges& changes) {
       Send(Table(grid), QAccessible::ObjectCreated);
     }
   }
-  for (const TGridPlace& place : changes.Cells) {
-    Send(Cell(place), QAccessible::NameChanged);
-    Send(Cell(place), QAccessible::DescriptionChanged);
-  }
+  for (const TGridPlace& place : changes.Cells) Send(Cell(place), QAccessible::NameChanged);
   if (changes.CursorMoved) PublishFocus();
   if (!changes.Announcement.empty()) {
     QAccessibleInterface* said = child(childCount() - 1);

@@ -93,7 +93,7 @@ TEST_F(CellGridsTest, EachGridIsATableOfItsCellsByRowAndColumnAndThenComesTheAnn
         EXPECT_EQ(cell->role(), QAccessible::Cell);
         EXPECT_EQ(cell->parent(), table);
         EXPECT_EQ(cell->text(QAccessible::Name).toStdString(), Grids.CellLabel(place));
-        EXPECT_EQ(cell->text(QAccessible::Description).toStdString(), Grids.CellState(place));
+        EXPECT_EQ(cell->text(QAccessible::Description), QString()) << "a screen reader would say the state twice";
         EXPECT_EQ(cell->tableCellInterface()->rowIndex(), row);
         EXPECT_EQ(cell->tableCellInterface()->columnIndex(), column);
         EXPECT_EQ(cell->tableCellInterface()->table(), table);

@@ -229,13 +229,11 @@ class Board:
         return next(place for place in self.cells if self.name(place) == name)
 
     def state(self, place):
-        """The cell's state, as its description gives it; its name says the same after the
-        cell's own name."""
-        cell = self.cells[place]
-        state = cell.get_description()
-        expect(state in (EMPTY, SHIP, HIT, MISS), "%s reads «%s»" % (self.name(place), state))
-        expect(cell.get_name() == "%s, %s" % (self.name(place), state),
-               "the cell %s is called «%s» and reads «%s»" % (self.name(place), cell.get_name(), state))
+        """The cell's state, as its name gives it after the cell's own name: «В2, пусто»."""
+        read = self.cells[place].get_name()
+        name, _, state = read.partition(", ")
+        expect(name == self.name(place) and state in (EMPTY, SHIP, HIT, MISS),
+               "the cell %s is called «%s»" % (self.name(place), read))
         return state
 
     def states(self):

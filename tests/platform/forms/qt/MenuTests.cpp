@@ -107,9 +107,23 @@ TEST_F(MenuBarTest, AnInvisibleTopLevelItemKeepsItsWholeMenuOutOfReach) {
   }
   QTest::keyClick(menu, Qt::Key_Escape);
   EXPECT_FALSE(newGameRan);
+}
 
-  // A screen reader finds neither the hidden menu nor its items, until it is shown again in
-  // its place.
+// Qt's screen-reader interface of a bar lists every action in it, hidden ones too.
+TEST_F(MenuBarTest, AScreenReaderFindsNeitherAnInvisibleTopLevelItemNorItsMenuUntilItIsShownInItsPlace) {
+  TMenuItem game("Игра");
+  TMenuItem hidden("Временный");
+  TMenuItem help("Справка");
+  TMenuItem exitItem("Выход");
+  TMenuItem newGame("Новая игра");
+  TMenuItem about("Об игре");
+  for (TMenuItem* item : {&game, &hidden, &help}) Menu.Add(*item);
+  game.Add(exitItem);
+  hidden.Add(newGame);
+  help.Add(about);
+  hidden.SetVisible(false);
+  ShowForm();
+
   const auto readBar = [this] {
     QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(Bar);
     QStringList read;
@@ -120,11 +134,11 @@ TEST_F(MenuBarTest, AnInvisibleTopLevelItemKeepsItsWholeMenuOutOfReach) {
         for (int entry = 0; entry < item->child(below)->childCount(); ++entry)
           read << "  " + item->child(below)->child(entry)->text(QAccessible::Name);
     }
-    return read;
+    return read.join('|').toStdString();
   };
-  EXPECT_EQ(readBar(), (QStringList{"Игра", "  Выход", "Справка", "  Об игре"}));
+  EXPECT_EQ(readBar(), "Игра|  Выход|Справка|  Об игре");
   hidden.SetVisible(true);
-  EXPECT_EQ(readBar(), (QStringList{"Игра", "  Выход", "Временный", "  Новая игра", "Справка", "  Об игре"}));
+  EXPECT_EQ(readBar(), "Игра|  Выход|Временный|  Новая игра|Справка|  Об игре");
 }
 
 // The game's main window as the keyboard meets it: a menu bar over a board that takes no keys.

@@ -176,7 +176,9 @@ void TImageWidget::paintEvent(QPaintEvent*) {
     painter.drawPixmap(0, 0, Picture);
   else if (Surface && Surface->Bits() != nullptr) {
     painter.drawImage(QPoint(0, 0), ImageOf(*Surface));
-    if (CellGrids != nullptr && CellGrids->CursorShown() && CellGrids->GridCount() > 0) PaintCursor(painter);
+    // As every control frames its focus: only while it holds it.
+    if (CellGrids != nullptr && CellGrids->CursorShown() && CellGrids->GridCount() > 0 && hasFocus())
+      PaintCursor(painter);
   }
 }
 

@@ -170,6 +170,12 @@ class Game:
         # Another box may come up at once.
         wait_for("the box «%s» to close" % text, lambda: text not in (self.open_box() or (None, []))[1])
 
+    def wait_until_active(self):
+        """The main window again in front once a box has gone: the boards then hold the
+        keyboard's focus, which the screen reader's follows."""
+        wait_for("the main window to be active",
+                 lambda: self.window().get_state_set().contains(Atspi.StateType.ACTIVE))
+
     # --- the menu --------------------------------------------------------------------------
     def menu_items(self):
         return [node for node in descendants(self.window()) if node.get_role() == Atspi.Role.MENU_ITEM]
@@ -252,6 +258,7 @@ def play(game, side, outcome):
     # The fleet on the second row, ship by ship; the last one opens fire.
     fleet = [(1, column) for column in range(side)]
     heard = game.heard
+    game.wait_until_active()
     for place in fleet:
         heard.forget()
         left.press(place)
@@ -261,6 +268,7 @@ def play(game, side, outcome):
         heard.expect(SHOWN, said, "the announcement of " + left.name(place))
         expect(said.get_name() == "%s: %s." % (left.name(place), SHIP), "placing is announced")
     game.close_box(OPEN_FIRE)
+    game.wait_until_active()
 
     # Fire at every cell of the computer's board in turn until the game ends. Each shot's
     # result, and the computer's reply, are read from the cells.

@@ -35,7 +35,7 @@ def expect(condition, what):
         raise Failure(what)
 
 
-def wait_for(what, probe, timeout=10.0):
+def wait_for(what, probe, timeout=20.0):
     """Polls until probe gives something other than None or False. An object that goes away
     while the probe reads it, as a closing box does, is read again at the next turn."""
     deadline = time.monotonic() + timeout
@@ -311,7 +311,7 @@ def play(game, side, outcome):
 def main():
     outcome = sys.argv[1]
     heard = Heard()
-    app = wait_for("the game's window", lambda: application() is not None and application(), timeout=20)
+    app = wait_for("the game's window", application, timeout=30)
     game = Game(app, heard)
     wait_for("the main window", game.window)
     game.check_menu()

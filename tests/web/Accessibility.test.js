@@ -86,18 +86,23 @@ test('the four messages are alertdialogs named by their caption and described by
   await expectMessage(game, PlaceShips);
 }));
 
-test('the about box is a dialog named by its caption', () => withGame(async (game) => {
+test('the about box is a dialog named by its caption, its picture named as the game', () => withGame(async (game) => {
   await game.choose('Справка', 'Об игре');
   const dialog = await openDialog(game);
   assert.deepEqual([dialog.role, dialog.name], ['dialog', `Об игре '${Title}'`]);
   assert.ok(dialog.findAll((node) => node.role === 'button' && node.name === 'OK').length === 1);
+  assert.deepEqual(dialog.findRole('image').map((picture) => picture.name), [Title]);
   await game.press('Enter');
   assert.equal((await game.accessibilityTree()).findRole('menubar').length, 1, 'the window is back once it closes');
 }));
 
-test('the boards are one picture named for the player\'s board on the left and the computer\'s on the right', () => withGame(async (game) => {
+test('the boards are a group named for the player\'s board on the left and the computer\'s on the right, of two grids', () => withGame(async (game) => {
   await game.choose('Игра', 'Легко');
   await game.press('Enter');
-  const pictures = (await game.accessibilityTree()).findRole('image');
-  assert.deepEqual(pictures.map((picture) => picture.name), [BoardsName]);
+  const tree = await game.accessibilityTree();
+  const groups = tree.findAll((node) => node.role === 'group' && node.name === BoardsName);
+  assert.equal(groups.length, 1);
+  assert.deepEqual(groups[0].children.filter((node) => node.role === 'grid').map((grid) => grid.name),
+                   ['Ваша доска', 'Доска компьютера']);
+  assert.deepEqual(tree.findRole('image'), [], 'no picture of the boards beside the grids');
 }));

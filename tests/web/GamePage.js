@@ -111,7 +111,7 @@ class GamePage {
 
   // What a screen reader is given: Chromium's accessibility tree, its ignored nodes left out and
   // their children given to the nearest node kept. Each node has its role, name, description,
-  // checked and expanded states, and children.
+  // checked, expanded and focused states, children, and its DOM node's id for clickNode.
   async accessibilityTree() {
     const session = await this.page.createCDPSession();
     let nodes;
@@ -127,7 +127,8 @@ class GamePage {
       if (node.ignored) continue;
       const state = (name) => (node.properties || []).find((p) => p.name === name)?.value.value;
       kept.set(node.nodeId, {role: node.role?.value, name: node.name?.value ?? '', description: node.description?.value ?? '',
-                             checked: state('checked'), expanded: state('expanded'), children: []});
+                             checked: state('checked'), expanded: state('expanded'), focused: state('focused') === true,
+                             domNode: node.backendDOMNodeId, children: []});
     }
     const roots = [];
     for (const [id, entry] of kept) {
@@ -136,6 +137,19 @@ class GamePage {
       (parent === undefined ? roots : kept.get(parent).children).push(entry);
     }
     return new AccessibleNode({role: 'tree', children: roots});
+  }
+
+  // Clicks the element behind a node of the accessibility tree, as a script does: a click with
+  // no press of the mouse before it.
+  async clickNode(node) {
+    const session = await this.page.createCDPSession();
+    try {
+      const {object} = await session.send('DOM.resolveNode', {backendNodeId: node.domNode});
+      await session.send('Runtime.callFunctionOn', {objectId: object.objectId, functionDeclaration: 'function() { this.click(); }'});
+    } finally {
+      await session.detach();
+    }
+    await settle(this.page);
   }
 
   async cursor() {
@@ -209,6 +223,11 @@ class AccessibleNode {
 
   findRole(role) {
     return this.findAll((node) => node.role === role);
+  }
+
+  // The text inside the node, as its text nodes read.
+  text() {
+    return this.findRole('StaticText').map((node) => node.name).join('');
   }
 }
 

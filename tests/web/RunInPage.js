@@ -1,11 +1,13 @@
 // Runs a test program built for the browser in a page of headless Chromium, as CTest's
 // emulator: node RunInPage.js PROGRAM.js [ARGUMENTS...]. The program's output becomes this
 // script's, and its exit code this script's. The page asks for input through quorvaleInput,
-// which is given as real mouse and key events through the DevTools protocol.
+// which is given as real mouse and key events through the DevTools protocol, and for what the
+// screen shows through quorvaleShot.
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const {pathToFileURL} = require('node:url');
+const {PNG} = require('pngjs');
 const {launch} = require('./Browser');
 
 const [program, ...programArguments] = process.argv.slice(2);
@@ -39,7 +41,9 @@ var Module = {
 
 async function perform(page, action) {
   if (action.type === 'key') {
+    if (action.shift) await page.keyboard.down('Shift');
     await page.keyboard.press(action.key);
+    if (action.shift) await page.keyboard.up('Shift');
     return;
   }
   const at = await page.evaluate((a) => window.quorvaleDriverPoint(a.id, a.x, a.y), action);
@@ -63,6 +67,11 @@ async function perform(page, action) {
     });
     await tab.exposeFunction('quorvaleInput', async (actions) => {
       for (const action of actions) await perform(tab, action);
+    });
+    // The page's clip as the screen shows it, in device pixels, RGBA.
+    await tab.exposeFunction('quorvaleShot', async (clip) => {
+      const png = PNG.sync.read(Buffer.from(await tab.screenshot({clip, captureBeyondViewport: false})));
+      return {width: png.width, height: png.height, rgba: png.data.toString('base64')};
     });
     await tab.exposeFunction('quorvaleOutput', (stream, text) => {
       (stream === 1 ? process.stdout : process.stderr).write(text + '\n');

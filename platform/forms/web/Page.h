@@ -50,7 +50,7 @@ void quorvale_image_set_cursor(std::int32_t id, std::int32_t cursor);
 void quorvale_image_set_accessible_name(std::int32_t id, const char* name);
 void quorvale_image_create_canvas(std::int32_t id, double ratio, std::int32_t deviceWidth, std::int32_t deviceHeight);
 void quorvale_image_paint(std::int32_t id, const std::uint32_t* bits);
-void quorvale_image_load_picture(std::int32_t id, const char* name);
+void quorvale_image_load_picture(std::int32_t id, const char* name, const char* alt);
 
 std::int32_t quorvale_label_create(std::int32_t form);
 std::int32_t quorvale_button_create(std::int32_t form);

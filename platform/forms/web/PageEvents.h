@@ -7,7 +7,8 @@
 // that hold back input to the page beneath them, and the repaints that wait for the next pause.
 namespace PageEvents {
 
-enum TKind : std::int32_t { MouseDown = 1, MouseMove, Choose, Press, Cancel, Activate, CloseBox };
+// GridKey carries a TGridKey in Button; GridPress a cell, its grid in Button, column in X, row in Y.
+enum TKind : std::int32_t { MouseDown = 1, MouseMove, Choose, Press, Cancel, Activate, CloseBox, GridKey, GridPress };
 
 // As the page writes it.
 struct TEvent {

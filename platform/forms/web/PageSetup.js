@@ -1,7 +1,8 @@
 // The page side of the browser front end builds the forms, menus and controls as HTML
 // elements and queues what the user does to them; it is split by subject: the page's set-up
-// and event queue (this file), the page's window on its desktop (PageWindow.js), frames and
-// boxes (PageBoxes.js), menus (PageMenus.js), and the surface with its input (PageSurface.js).
+// and event queue (this file), the page's window on its desktop (PageWindow.js) and its place in
+// the history (PageHistory.js), frames and boxes (PageBoxes.js), menus (PageMenus.js), the
+// surface with its input (PageSurface.js) and the grids of cells over it (PageGrids.js).
 // It never calls into the program: the program takes the queued events when it is ready for
 // them (quorvale_next_event), and sleeps in __asyncjs__quorvale_wait_event until one comes, so
 // that a handler may wait on a modal box. Asyncify keeps the program's stack through the calls
@@ -22,7 +23,7 @@ mergeInto(LibraryManager.library, {
     boxKey: null,
     menuKey: null,
     // Event kinds, as PageEvents.h numbers them.
-    MouseDown: 1, MouseMove: 2, Choose: 3, Press: 4, Cancel: 5, Activate: 6, CloseBox: 7,
+    MouseDown: 1, MouseMove: 2, Choose: 3, Press: 4, Cancel: 5, Activate: 6, CloseBox: 7, GridKey: 8, GridPress: 9,
 
     init: function() {
       if (typeof document == 'undefined') return;
@@ -149,7 +150,7 @@ mergeInto(LibraryManager.library, {
   quorvale_set_text: function(id, text) { QuorvalePage.elements[id].textContent = UTF8ToString(text); },
 
   // The main window: the page's own window, which captions the page too.
-  quorvale_form_show_main__deps: ['$QuorvalePage', '$QuorvaleWindow'],
+  quorvale_form_show_main__deps: ['$QuorvalePage', '$QuorvaleWindow', '$QuorvaleHistory'],
   quorvale_form_show_main: function(id) {
     // The copy of this window that the page drew before the program started gives way to it.
     document.querySelectorAll('[data-q-shell]').forEach(function(copy) { copy.remove(); });

@@ -75,11 +75,12 @@ mergeInto(LibraryManager.library, {
     QuorvalePage.elements[id].style.cursor = ['', 'pointer', 'crosshair'][cursor] || '';
   },
 
-  // A picture, to a screen reader, named as the program names it.
+  // A picture, to a screen reader, named as the program names it; a surface with grids over it
+  // is the group of its grids (PageGrids.js).
   quorvale_image_set_accessible_name__deps: ['$QuorvalePage'],
   quorvale_image_set_accessible_name: function(id, name) {
     var box = QuorvalePage.elements[id];
-    box.setAttribute('role', 'img');
+    box.setAttribute('role', box.quorvaleGridLayer ? 'group' : 'img');
     box.setAttribute('aria-label', UTF8ToString(name));
   },
 
@@ -93,6 +94,8 @@ mergeInto(LibraryManager.library, {
     canvas.height = deviceHeight;
     canvas.style.width = deviceWidth / ratio + 'px';
     canvas.style.height = deviceHeight / ratio + 'px';
+    // What it shows, a screen reader finds in the grids over it, or in the box's name.
+    canvas.setAttribute('aria-hidden', 'true');
     box.insertBefore(canvas, box.firstChild);
     box.quorvaleCanvas = canvas;
     box.quorvalePixels = new ImageData(deviceWidth, deviceHeight);
@@ -113,13 +116,15 @@ mergeInto(LibraryManager.library, {
     box.quorvaleCanvas.getContext('2d').putImageData(pixels, 0, 0);
   },
 
+  // The picture, with the name a screen reader reads for it.
   quorvale_image_load_picture__deps: ['$QuorvalePage'],
-  quorvale_image_load_picture: function(id, name) {
+  quorvale_image_load_picture: function(id, name, alt) {
     var url = QuorvalePage.pictureUrl(UTF8ToString(name));
     if (!url) return;
     var box = QuorvalePage.elements[id];
     var picture = document.createElement('img');
     picture.src = url;
+    picture.alt = UTF8ToString(alt);
     picture.draggable = false;
     if (box.quorvaleCanvas) box.quorvaleCanvas.remove();
     box.appendChild(picture);

@@ -25,6 +25,11 @@ mergeInto(LibraryManager.library, {
     },
   },
 
+  // Sleeps until the page has laid out and drawn its next frame: a window shown is placed then.
+  __asyncjs__quorvale_driver_next_frame: function() {
+    return Asyncify.handleSleep(function(wakeUp) { requestAnimationFrame(function() { wakeUp(); }); });
+  },
+
   __asyncjs__quorvale_driver_mouse__deps: ['$QuorvaleDriver'],
   __asyncjs__quorvale_driver_mouse: function(id, x, y, button, count, move) {
     return Asyncify.handleSleep(function(wakeUp) {
@@ -46,10 +51,18 @@ mergeInto(LibraryManager.library, {
     });
   },
 
-  __asyncjs__quorvale_driver_key: function(key) {
+  // The key as the DevTools protocol names it, with Shift held if shift.
+  __asyncjs__quorvale_driver_key: function(key, shift) {
     return Asyncify.handleSleep(function(wakeUp) {
-      QuorvaleDriver.send([{type: 'key', key: UTF8ToString(key)}], wakeUp);
+      QuorvaleDriver.send([{type: 'key', key: UTF8ToString(key), shift: !!shift}], wakeUp);
     });
+  },
+
+  // Whether the page's focus is on the element or inside it.
+  quorvale_driver_has_focus__deps: ['$QuorvalePage'],
+  quorvale_driver_has_focus: function(id) {
+    var focused = document.activeElement;
+    return focused && QuorvalePage.elements[id].contains(focused) ? 1 : 0;
   },
 
   // The number of the box's "OK" button, 0 if it has none.
@@ -150,22 +163,29 @@ mergeInto(LibraryManager.library, {
     return cursor == 'pointer' ? 1 : cursor == 'crosshair' ? 2 : 0;
   },
 
-  // Writes the colour of each logical pixel of what the control shows, read by its top-left
-  // device pixel, as 0xRRGGBB; white where nothing has been drawn yet.
-  quorvale_driver_shown_pixels__deps: ['$QuorvalePage'],
-  quorvale_driver_shown_pixels: function(id, width, height, pixels) {
-    var canvas = QuorvalePage.elements[id].quorvaleCanvas;
-    var target = HEAPU32.subarray(pixels >> 2, (pixels >> 2) + width * height);
-    if (!canvas) {
-      target.fill(0xffffff);
-      return;
-    }
-    var ratio = canvas.width / width;
-    var data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-    for (var y = 0; y < height; y++)
-      for (var x = 0; x < width; x++) {
-        var at = (Math.floor(y * ratio) * canvas.width + Math.floor(x * ratio)) * 4;
-        target[y * width + x] = (data[at] << 16) | (data[at + 1] << 8) | data[at + 2];
-      }
+  // Writes the colour of each logical pixel of what the screen shows of the control, read by
+  // its top-left device pixel, as 0xRRGGBB: the canvas and whatever the page draws over it.
+  __asyncjs__quorvale_driver_shown_pixels__deps: ['$QuorvalePage'],
+  __asyncjs__quorvale_driver_shown_pixels: function(id, width, height, pixels) {
+    return Asyncify.handleSleep(function(wakeUp) {
+      // Once the page has laid out and drawn what the program last asked of it.
+      requestAnimationFrame(function() {
+        var box = QuorvalePage.elements[id];
+        var rect = box.getBoundingClientRect();
+        var scale = rect.width / box.offsetWidth || 1;
+        var clip = {x: rect.left, y: rect.top, width: width * scale, height: height * scale};
+        window.quorvaleShot(clip).then(function(shot) {
+          var data = Uint8Array.from(atob(shot.rgba), function(c) { return c.charCodeAt(0); });
+          var ratio = shot.width / width;
+          var target = HEAPU32.subarray(pixels >> 2, (pixels >> 2) + width * height);
+          for (var y = 0; y < height; y++)
+            for (var x = 0; x < width; x++) {
+              var at = (Math.floor(y * ratio) * shot.width + Math.floor(x * ratio)) * 4;
+              target[y * width + x] = (data[at] << 16) | (data[at + 1] << 8) | data[at + 2];
+            }
+          wakeUp();
+        });
+      });
+    });
   },
 });

@@ -15,13 +15,27 @@ namespace {
 // The page's numbering of the buttons, which TMouseButton shares.
 std::int32_t PageButton(TMouseButton button) { return static_cast<std::int32_t>(button); }
 
+// As the DevTools protocol names the key; BackTab is Tab with Shift held.
 const char* KeyName(TKey key) {
   switch (key) {
     case TKey::Escape: return "Escape";
     case TKey::Space: return "Space";
+    case TKey::Left: return "ArrowLeft";
+    case TKey::Right: return "ArrowRight";
+    case TKey::Up: return "ArrowUp";
+    case TKey::Down: return "ArrowDown";
+    case TKey::Home: return "Home";
+    case TKey::End: return "End";
+    case TKey::Tab:
+    case TKey::BackTab: return "Tab";
     case TKey::Return: break;
   }
   return "Enter";
+}
+
+void SendKey(TKey key) {
+  __asyncjs__quorvale_driver_key(KeyName(key), key == TKey::BackTab ? 1 : 0);
+  PageEvents::DispatchPending();
 }
 
 class TPageOpenBox : public TOpenBox {
@@ -41,10 +55,7 @@ public:
   // The page makes a modal box active as it opens it.
   bool WaitUntilActive() override { return quorvale_driver_box_active(Frame) != 0; }
 
-  void PressKey(TKey key) override {
-    __asyncjs__quorvale_driver_key(KeyName(key));
-    PageEvents::DispatchPending();
-  }
+  void PressKey(TKey key) override { SendKey(key); }
 
   void ClickOK() override {
     const std::int32_t button = quorvale_driver_ok_button(Frame);
@@ -105,8 +116,10 @@ public:
 
 }  // namespace
 
+// Input aims at where the page shows the window, which it places for its next frame.
 bool ShowAndActivate(TForm& form) {
   form.Show();
+  __asyncjs__quorvale_driver_next_frame();
   PageEvents::DispatchPending();
   return form.Visible();
 }
@@ -152,9 +165,14 @@ TShownPicture ShownPicture(TImage& image) {
   picture.Pixels.resize(static_cast<std::size_t>(picture.Width) * static_cast<std::size_t>(picture.Height));
   // What the page shows is painted when the program next pauses.
   PageEvents::DispatchPending();
-  quorvale_driver_shown_pixels(TNative::Element(image), picture.Width, picture.Height, picture.Pixels.data());
+  __asyncjs__quorvale_driver_shown_pixels(TNative::Element(image), picture.Width, picture.Height, picture.Pixels.data());
   return picture;
 }
+
+// The page's keys go to its focus, wherever the form's is.
+void TypeKey(TForm&, TKey key) { SendKey(key); }
+
+bool HasKeyboardFocus(const TImage& image) { return quorvale_driver_has_focus(TNative::Element(image)) != 0; }
 
 std::unique_ptr<TBoxWatch> WhenBoxOpens(std::function<void(TOpenBox& box)> action) {
   return std::make_unique<TPageBoxWatch>(std::move(action));

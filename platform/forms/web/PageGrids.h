@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+// What the page (PageGrids.js) does for the grids of cells over a surface. The surface is known
+// by its element's number; boxes are in its logical pixels, Left..Right − 1 and Top..Bottom − 1;
+// texts are UTF-8.
+extern "C" {
+
+void quorvale_grids_attach(std::int32_t image);
+// Replaces every grid by count new ones, each then described.
+void quorvale_grids_layout(std::int32_t image, std::int32_t count);
+void quorvale_grid_describe(std::int32_t image, std::int32_t grid, const char* name, std::int32_t side, std::int32_t left,
+                            std::int32_t top, std::int32_t right, std::int32_t bottom);
+void quorvale_grid_cell(std::int32_t image, std::int32_t grid, std::int32_t row, std::int32_t column, std::int32_t left,
+                        std::int32_t top, std::int32_t right, std::int32_t bottom, const char* label);
+void quorvale_grid_cell_label(std::int32_t image, std::int32_t grid, std::int32_t row, std::int32_t column,
+                              const char* label);
+void quorvale_grids_cursor(std::int32_t image, std::int32_t grid, std::int32_t row, std::int32_t column,
+                           std::int32_t shown);
+void quorvale_grids_announce(std::int32_t image, const char* text);
+}

@@ -1,0 +1,198 @@
+// The grids of cells over a surface, for the browser front end's page: each grid an ARIA grid of
+// rows and gridcells that lie exactly over the canvas's cells, so that the mouse, a screen
+// reader's hit testing and the focus ring all fall on the same cell; the canvas itself is hidden
+// from screen readers. The cursor's cell is the one cell in the tab order (a roving tabindex)
+// and holds the focus whenever nothing else does; its focus ring shows only while the program
+// says that the cursor is shown. Keys go to the program as grid keys and a screen reader's click
+// as a press of its cell; a mouse press on a cell goes on to the surface beneath, as ever.
+
+mergeInto(LibraryManager.library, {
+  $QuorvaleGrids__deps: ['$QuorvalePage'],
+  $QuorvaleGrids__postset: 'QuorvaleGrids.init();',
+  $QuorvaleGrids: {
+    // The layers of the surfaces that carry grids.
+    layers: [],
+    // TGridKey's numbers, in CellGrids.h's order.
+    keys: {ArrowLeft: 0, ArrowRight: 1, ArrowUp: 2, ArrowDown: 3, Home: 4, End: 5, ' ': 8, Enter: 8},
+    NextGrid: 6,
+    PreviousGrid: 7,
+
+    init: function() {
+      if (typeof document == 'undefined') return;
+      QuorvalePage.addStyle([
+        '.q-grids, .q-grid, .q-row, .q-cell { position: absolute; }',
+        '.q-grids { left: 0; top: 0; }',
+        '.q-row { left: 0; }',
+        '.q-cell { top: 0; outline: none; }',
+        // The browser's own focus ring, inside the cell's grid lines.
+        '.q-grids.q-cursor-shown .q-cell.q-cursor:focus-visible { outline: auto 2px; outline-offset: -4px; }',
+        '.q-announce { position: absolute; width: 1px; height: 1px; overflow: hidden; clip-path: inset(50%); white-space: nowrap; }',
+      ]);
+      // Focus that falls to nothing (a box closed, the menus left) comes back to the boards; so
+      // does focus that a closed box gives back to a cell the cursor has left meanwhile.
+      var settleLater = function() { setTimeout(QuorvaleGrids.settleAll); };
+      document.addEventListener('focusout', function(e) { if (!e.relatedTarget) settleLater(); });
+      document.addEventListener('close', settleLater, true);
+    },
+
+    // The grid key of a key press, or -1 for a key the grids leave alone.
+    gridKey: function(e) {
+      if (e.altKey || e.ctrlKey || e.metaKey || e.isComposing) return -1;
+      if (e.key == 'Tab') return e.shiftKey ? QuorvaleGrids.PreviousGrid : QuorvaleGrids.NextGrid;
+      var key = QuorvaleGrids.keys[e.key];
+      return e.shiftKey || key === undefined ? -1 : key;
+    },
+
+    cellAt: function(layer, grid, row, column) {
+      var g = layer.quorvaleGrids[grid];
+      return g && g.quorvaleCells[row] ? g.quorvaleCells[row][column] || null : null;
+    },
+
+    // The cursor's cell takes the focus where nothing else holds it, or where a cell the cursor
+    // has left still does, unless a box is up or the surface is not shown.
+    settle: function(layer) {
+      var cursor = layer.quorvaleCursor;
+      if (!cursor || !cursor.isConnected || QuorvalePage.modals.length || !layer.getClientRects().length) return;
+      var focused = document.activeElement;
+      var idle = !focused || focused === document.body || focused === document.documentElement;
+      if (idle || (layer.contains(focused) && focused !== cursor)) cursor.focus({preventScroll: true});
+    },
+
+    settleAll: function() { QuorvaleGrids.layers.forEach(QuorvaleGrids.settle); },
+  },
+
+  // Lays the grids' layer over the surface; the surface becomes a group of grids.
+  quorvale_grids_attach__deps: ['$QuorvalePage', '$QuorvaleGrids'],
+  quorvale_grids_attach: function(id) {
+    var box = QuorvalePage.elements[id];
+    var layer = document.createElement('div');
+    layer.className = 'q-grids';
+    // Its grids and status region are the surface's own, to a screen reader.
+    layer.setAttribute('role', 'none');
+    layer.quorvaleGrids = [];
+    var status = document.createElement('div');
+    status.className = 'q-announce';
+    status.setAttribute('role', 'status');
+    layer.appendChild(status);
+    layer.quorvaleStatus = status;
+    box.appendChild(layer);
+    box.quorvaleGridLayer = layer;
+    box.setAttribute('role', 'group');
+    QuorvaleGrids.layers.push(layer);
+    var post = function(kind, button, x, y) { QuorvalePage.post(kind, id, QuorvalePage.frameOf(box), button, x, y); };
+    layer.addEventListener('keydown', function(e) {
+      var key = QuorvaleGrids.gridKey(e);
+      if (key < 0 || !layer.quorvaleCursor) return;
+      e.preventDefault();
+      post(QuorvalePage.GridKey, key);
+    });
+    // A click that no press came before (its detail 0) is a script's, or a screen reader's that
+    // sends no mouse-down; a press of the mouse, or a screen reader's that sends one, has gone
+    // to the surface already as a mouse-down.
+    layer.addEventListener('click', function(e) {
+      var cell = e.target.closest('.q-cell');
+      if (cell && e.detail === 0) post(QuorvalePage.GridPress, cell.quorvaleGrid, cell.quorvaleColumn, cell.quorvaleRow);
+    });
+  },
+
+  // Every cell is new: count grids, each to be described.
+  quorvale_grids_layout__deps: ['$QuorvalePage'],
+  quorvale_grids_layout: function(id, count) {
+    var layer = QuorvalePage.elements[id].quorvaleGridLayer;
+    layer.quorvaleGrids.forEach(function(grid) { grid.remove(); });
+    layer.quorvaleGrids = [];
+    layer.quorvaleCursor = null;
+    for (var i = 0; i < count; i++) {
+      var grid = document.createElement('div');
+      grid.className = 'q-grid';
+      grid.setAttribute('role', 'grid');
+      grid.quorvaleCells = [];
+      layer.insertBefore(grid, layer.quorvaleStatus);
+      layer.quorvaleGrids.push(grid);
+    }
+  },
+
+  // The grid's name, its side of rows and columns alike, and its box on the surface.
+  quorvale_grid_describe__deps: ['$QuorvalePage'],
+  quorvale_grid_describe: function(id, index, name, side, left, top, right, bottom) {
+    var grid = QuorvalePage.elements[id].quorvaleGridLayer.quorvaleGrids[index];
+    grid.setAttribute('aria-label', UTF8ToString(name));
+    grid.style.left = left + 'px';
+    grid.style.top = top + 'px';
+    grid.style.width = right - left + 'px';
+    grid.style.height = bottom - top + 'px';
+    grid.quorvaleBox = {left: left, top: top};
+    for (var r = 0; r < side; r++) {
+      var row = document.createElement('div');
+      row.className = 'q-row';
+      row.setAttribute('role', 'row');
+      row.style.width = right - left + 'px';
+      grid.appendChild(row);
+      var cells = [];
+      for (var c = 0; c < side; c++) {
+        var cell = document.createElement('div');
+        cell.className = 'q-cell';
+        cell.setAttribute('role', 'gridcell');
+        cell.tabIndex = -1;
+        cell.quorvaleGrid = index;
+        cell.quorvaleRow = r;
+        cell.quorvaleColumn = c;
+        row.appendChild(cell);
+        cells.push(cell);
+      }
+      grid.quorvaleCells.push(cells);
+    }
+  },
+
+  // The cell's box on the surface, its row's band taken from its first column's, and its label.
+  quorvale_grid_cell__deps: ['$QuorvalePage', '$QuorvaleGrids'],
+  quorvale_grid_cell: function(id, index, row, column, left, top, right, bottom, label) {
+    var layer = QuorvalePage.elements[id].quorvaleGridLayer;
+    var origin = layer.quorvaleGrids[index].quorvaleBox;
+    var cell = QuorvaleGrids.cellAt(layer, index, row, column);
+    if (column == 0) {
+      cell.parentElement.style.top = top - origin.top + 'px';
+      cell.parentElement.style.height = bottom - top + 'px';
+    }
+    cell.style.left = left - origin.left + 'px';
+    cell.style.width = right - left + 'px';
+    cell.style.height = bottom - top + 'px';
+    cell.setAttribute('aria-label', UTF8ToString(label));
+  },
+
+  quorvale_grid_cell_label__deps: ['$QuorvalePage', '$QuorvaleGrids'],
+  quorvale_grid_cell_label: function(id, index, row, column, label) {
+    var cell = QuorvaleGrids.cellAt(QuorvalePage.elements[id].quorvaleGridLayer, index, row, column);
+    if (cell) cell.setAttribute('aria-label', UTF8ToString(label));
+  },
+
+  // The cursor's cell takes the tab order, and the focus when the cursor moves while a cell
+  // holds it; shown, its focus ring is drawn while it holds the focus.
+  quorvale_grids_cursor__deps: ['$QuorvalePage', '$QuorvaleGrids'],
+  quorvale_grids_cursor: function(id, index, row, column, shown) {
+    var layer = QuorvalePage.elements[id].quorvaleGridLayer;
+    var cell = QuorvaleGrids.cellAt(layer, index, row, column);
+    if (!cell) return;
+    var before = layer.quorvaleCursor;
+    if (before && before !== cell) {
+      before.tabIndex = -1;
+      before.classList.remove('q-cursor');
+    }
+    cell.tabIndex = 0;
+    cell.classList.add('q-cursor');
+    layer.quorvaleCursor = cell;
+    layer.classList.toggle('q-cursor-shown', !!shown);
+    var focused = document.activeElement;
+    if (before !== cell && focused && layer.contains(focused)) cell.focus({preventScroll: true});
+    QuorvaleGrids.settle(layer);
+  },
+
+  // Said by the status region: each announcement a node of its own, so that the same words
+  // twice are spoken twice.
+  quorvale_grids_announce__deps: ['$QuorvalePage'],
+  quorvale_grids_announce: function(id, text) {
+    var said = document.createElement('span');
+    said.textContent = UTF8ToString(text);
+    QuorvalePage.elements[id].quorvaleGridLayer.quorvaleStatus.replaceChildren(said);
+  },
+});

@@ -1,6 +1,6 @@
 // The real page as a window on a desktop, in headless Chromium: centred with its caption, icon
 // and close box at any size of the viewport, scaled down to fit a phone and played there by taps,
-// and deaf to the mouse's back and forward buttons.
+// and kept in place by the mouse's back and forward buttons, the keys and the history.
 //   node --test tests/web/PageWindow.test.js   with QUORVALE_PAGE the built page's path and
 //                                             QUORVALE_SHOTS a folder for the screenshots
 const test = require('node:test');
@@ -113,6 +113,40 @@ test('the back and forward buttons of a mouse neither press the board nor take t
   await game.clickCell('left', 4, 2, 2);
   screen = await game.screen();
   assert.equal(count(screen.marks('left', 4), 'ship'), 2);
+  assert.deepEqual(game.page.problems, []);
+}));
+
+test('Alt+Left, Alt+Right and going back in the history, as a phone\'s back gesture does, keep the page and the game on it', () => withGame(async (game) => {
+  // A page before the game's, for going back to.
+  await game.page.goto('data:text/html,<p>before</p>');
+  await game.page.goto(url);
+  await game.page.waitForSelector('.q-main .q-menubar');
+  await game.choose('Игра', 'Легко');
+  await game.press('Enter');
+  await game.clickCell('left', 4, 1, 1);
+  // Marks this document: a page loaded again would not carry it.
+  await game.page.evaluate(() => {
+    window.quorvaleSameDocument = true;
+    window.quorvaleKeysKept = [];
+    window.addEventListener('keydown', (e) => { if (e.altKey && e.key !== 'Alt') quorvaleKeysKept.push(e.defaultPrevented); });
+  });
+  for (const key of ['ArrowLeft', 'ArrowRight']) {
+    await game.page.keyboard.down('Alt');
+    await game.press(key);
+    await game.page.keyboard.up('Alt');
+  }
+  assert.deepEqual(await game.page.evaluate(() => quorvaleKeysKept), [true, true], 'the browser is not let go back or forward');
+  assert.equal(await game.openBox(), null, 'Alt released after a key drops no menu');
+  for (let back = 0; back < 2; back++) {
+    await game.page.evaluate(() => new Promise((done) => {
+      window.addEventListener('popstate', done, {once: true});
+      history.back();
+    }));
+  }
+  assert.deepEqual(await game.page.evaluate(() => [location.href, window.quorvaleSameDocument]), [url, true]);
+  await game.clickCell('left', 4, 2, 2);
+  const screen = await game.screen();
+  assert.deepEqual([screen.mark('left', 4, 1, 1), screen.mark('left', 4, 2, 2)], ['ship', 'ship'], 'the game goes on where it was');
   assert.deepEqual(game.page.problems, []);
 }));
 

@@ -164,6 +164,31 @@ async function focusRing(game) {
   return game.page.evaluate(() => getComputedStyle(document.activeElement).outlineStyle);
 }
 
+// Chromium's own click for a screen reader: the focus to the element, then the mouse's events
+// at its centre, the press among them, and a click.
+const ScreenReadersClick = `function() {
+  this.focus();
+  const box = this.getBoundingClientRect();
+  const at = {clientX: box.left + box.width / 2, clientY: box.top + box.height / 2, bubbles: true, cancelable: true};
+  this.dispatchEvent(new PointerEvent('pointerdown', {...at, pointerType: 'mouse', buttons: 1}));
+  this.dispatchEvent(new MouseEvent('mousedown', {...at, buttons: 1, detail: 1}));
+  this.dispatchEvent(new PointerEvent('pointerup', {...at, pointerType: 'mouse'}));
+  this.dispatchEvent(new MouseEvent('mouseup', {...at, detail: 1}));
+  this.dispatchEvent(new MouseEvent('click', {...at, detail: 1}));
+}`;
+
+test('a screen reader\'s click that sends the mouse\'s press presses its cell once and leaves the focus there', () => withGame(async (game) => {
+  await chooseLevel(game, 'Легко');
+  await answerMessage(game, PlaceShips);
+  const before = await readBoards(game, 4);
+  await game.runOnNode(before.player.get('В3').node, ScreenReadersClick);
+  const after = await readBoards(game, 4);
+  assert.equal(after.player.get('В3').state, 'корабль');
+  assert.equal(count(after.player, 'корабль'), 1, 'one ship for one click');
+  assert.equal(after.said, 'В3: корабль.');
+  assert.deepEqual(await focusedCell(game), [Player, 'В3, корабль'], 'the reader stays on the cell it pressed');
+}));
+
 test('the keyboard moves the focus with the cursor, presses the cells and shows its ring until the mouse presses', () => withGame(async (game) => {
   for (const key of ['F10', 'Enter', 'Enter']) await game.press(key);
   assert.deepEqual(await focusedCell(game), [Player, 'А1, пусто'], 'the boards take the focus once shown');

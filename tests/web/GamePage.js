@@ -139,17 +139,22 @@ class GamePage {
     return new AccessibleNode({role: 'tree', children: roots});
   }
 
-  // Clicks the element behind a node of the accessibility tree, as a script does: a click with
-  // no press of the mouse before it.
-  async clickNode(node) {
+  // Runs the function, given as its source, on the element behind a node of the accessibility
+  // tree, as this, and lets the page handle what it did.
+  async runOnNode(node, functionDeclaration) {
     const session = await this.page.createCDPSession();
     try {
       const {object} = await session.send('DOM.resolveNode', {backendNodeId: node.domNode});
-      await session.send('Runtime.callFunctionOn', {objectId: object.objectId, functionDeclaration: 'function() { this.click(); }'});
+      await session.send('Runtime.callFunctionOn', {objectId: object.objectId, functionDeclaration});
     } finally {
       await session.detach();
     }
     await settle(this.page);
+  }
+
+  // Clicks the element, as a script does: a click with no press of the mouse before it.
+  async clickNode(node) {
+    await this.runOnNode(node, 'function() { this.click(); }');
   }
 
   async cursor() {

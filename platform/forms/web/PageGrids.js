@@ -30,9 +30,9 @@ mergeInto(LibraryManager.library, {
       ]);
       // Focus that falls to nothing (a box closed, the menus left) comes back to the boards; so
       // does focus that a closed box gives back to a cell the cursor has left meanwhile.
-      var settleLater = function() { setTimeout(QuorvaleGrids.settleAll); };
-      document.addEventListener('focusout', function(e) { if (!e.relatedTarget) settleLater(); });
-      document.addEventListener('close', settleLater, true);
+      var settleLater = function(stale) { setTimeout(function() { QuorvaleGrids.settleAll(stale); }); };
+      document.addEventListener('focusout', function(e) { if (!e.relatedTarget) settleLater(false); });
+      document.addEventListener('close', function() { settleLater(true); }, true);
     },
 
     // The grid key of a key press, or -1 for a key the grids leave alone.
@@ -48,17 +48,22 @@ mergeInto(LibraryManager.library, {
       return g && g.quorvaleCells[row] ? g.quorvaleCells[row][column] || null : null;
     },
 
-    // The cursor's cell takes the focus where nothing else holds it, or where a cell the cursor
-    // has left still does, unless a box is up or the surface is not shown.
-    settle: function(layer) {
+    // The cursor's cell takes the focus where nothing else holds it, or, if stale, from another
+    // cell that holds it, unless a box is up or the surface is not shown. Another cell holds it
+    // fresh where a screen reader has put it, to click it.
+    settle: function(layer, stale) {
       var cursor = layer.quorvaleCursor;
-      if (!cursor || !cursor.isConnected || QuorvalePage.modals.length || !layer.getClientRects().length) return;
+      if (!cursor || QuorvalePage.modals.length || !layer.getClientRects().length) return;
       var focused = document.activeElement;
       var idle = !focused || focused === document.body || focused === document.documentElement;
-      if (idle || (layer.contains(focused) && focused !== cursor)) cursor.focus({preventScroll: true});
+      if (idle || (stale && layer.contains(focused) && focused !== cursor)) cursor.focus({preventScroll: true});
     },
 
-    settleAll: function() { QuorvaleGrids.layers.forEach(QuorvaleGrids.settle); },
+    // Over the surfaces still on the page.
+    settleAll: function(stale) {
+      QuorvaleGrids.layers = QuorvaleGrids.layers.filter(function(layer) { return layer.isConnected; });
+      QuorvaleGrids.layers.forEach(function(layer) { QuorvaleGrids.settle(layer, stale); });
+    },
   },
 
   // Lays the grids' layer over the surface; the surface becomes a group of grids.
@@ -167,7 +172,7 @@ mergeInto(LibraryManager.library, {
   },
 
   // The cursor's cell takes the tab order, and the focus when the cursor moves while a cell
-  // holds it; shown, its focus ring is drawn while it holds the focus.
+  // holds it, or when nothing holds it; shown, its focus ring is drawn while it holds the focus.
   quorvale_grids_cursor__deps: ['$QuorvalePage', '$QuorvaleGrids'],
   quorvale_grids_cursor: function(id, index, row, column, shown) {
     var layer = QuorvalePage.elements[id].quorvaleGridLayer;
@@ -184,7 +189,7 @@ mergeInto(LibraryManager.library, {
     layer.classList.toggle('q-cursor-shown', !!shown);
     var focused = document.activeElement;
     if (before !== cell && focused && layer.contains(focused)) cell.focus({preventScroll: true});
-    QuorvaleGrids.settle(layer);
+    QuorvaleGrids.settle(layer, false);
   },
 
   // Said by the status region: each announcement a node of its own, so that the same words

@@ -39,6 +39,8 @@ struct TChildPlace {
   bool FillsClient = false;
   // A push button: it takes the form's font, and the form the keys that press buttons.
   bool IsButton = false;
+  // Takes the form's keyboard focus while it is visible, when no button does.
+  bool TakesFocus = false;
   // Runs when the form moves to a screen of another scale, before the control is placed again.
   std::function<void()> OnRescale;
   // Runs when the form is first shown, before it appears.

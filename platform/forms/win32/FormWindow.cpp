@@ -276,6 +276,13 @@ void TFormWindow::SetDefaultButton(HWND button, bool isDefault) {
     DefaultButton = nullptr;
 }
 
+HWND TFormWindow::FocusControl() const {
+  if (DefaultButton != nullptr) return DefaultButton;
+  for (const TChildPlace* child : Children)
+    if (child->TakesFocus && child->Handle != nullptr && IsWindowVisible(child->Handle)) return child->Handle;
+  return nullptr;
+}
+
 bool TFormWindow::TakesDialogKeys() const {
   return std::any_of(Children.begin(), Children.end(), [](const TChildPlace* child) { return child->IsButton; });
 }
@@ -336,12 +343,12 @@ LRESULT TFormWindow::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
       DefWindowProcW(Window, message, wParam, lParam);
       // A minimised window is activated without being shown; it counts once restored.
       if (LOWORD(wParam) != WA_INACTIVE && HIWORD(wParam) == 0) {
-        if (DefaultButton != nullptr) SetFocus(DefaultButton);
+        if (const HWND control = FocusControl()) SetFocus(control);
         if (Owner.OnActivate) Owner.OnActivate(&Owner);
       }
       return 0;
     case WM_SETFOCUS:
-      if (DefaultButton != nullptr) SetFocus(DefaultButton);
+      if (const HWND control = FocusControl()) SetFocus(control);
       return 0;
     // Enter, through the dialog keys, presses the default button.
     case DM_GETDEFID:

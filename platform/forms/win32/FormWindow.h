@@ -69,6 +69,9 @@ private:
   void EndModal();
   void MakeFont();
   void Repaint();
+  // The control that takes the form's keyboard focus: the default button, or a visible control
+  // that takes it; null for none.
+  HWND FocusControl() const;
 
   TForm& Owner;
   HWND Window = nullptr;

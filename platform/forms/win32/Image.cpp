@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "CellsAccessibility.h"
 #include "ChildPlace.h"
 #include "FormWindow.h"
 #include "RescaledSurface.h"
@@ -42,6 +43,26 @@ std::optional<std::pair<TMouseButton, TShiftState>> PressOf(UINT message) {
   }
 }
 
+// The key of the grids that a key down means, if any; a held key presses once.
+std::optional<TGridKey> GridKeyOf(WPARAM key, LPARAM flags) {
+  const bool repeated = (flags & (1 << 30)) != 0;
+  switch (key) {
+    case VK_LEFT: return TGridKey::Left;
+    case VK_RIGHT: return TGridKey::Right;
+    case VK_UP: return TGridKey::Up;
+    case VK_DOWN: return TGridKey::Down;
+    case VK_HOME: return TGridKey::Home;
+    case VK_END: return TGridKey::End;
+    case VK_TAB: return GetKeyState(VK_SHIFT) < 0 ? TGridKey::PreviousGrid : TGridKey::NextGrid;
+    case VK_SPACE:
+    case VK_RETURN: return repeated ? std::nullopt : std::optional(TGridKey::Press);
+    default: return std::nullopt;
+  }
+}
+
+// The grids' cells redrawn are told once the drawing calls of a handler are done.
+constexpr UINT RefreshMessage = WM_USER + 2;
+
 std::int32_t X(LPARAM position) { return static_cast<std::int16_t>(LOWORD(position)); }
 std::int32_t Y(LPARAM position) { return static_cast<std::int16_t>(HIWORD(position)); }
 
@@ -54,6 +75,9 @@ struct TImage::TImpl {
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Receive(UINT message, WPARAM wParam, LPARAM lParam);
   void Paint(HDC context);
+  void PaintFocus(HDC context);
+  void ChangeSurface();
+  void Changed(const TGridChanges& changes);
   void ShowCursor();
   void SetSurface(std::unique_ptr<TCanvas> surface);
 
@@ -61,6 +85,8 @@ struct TImage::TImpl {
   TFormWindow& Form;
   TCursor Cursor = crDefault;
   TCellGrids* Grids = nullptr;
+  std::unique_ptr<TCellsAccessibility> Access;
+  bool RefreshPosted = false;
   std::unique_ptr<TCanvas> Surface;
   std::wstring PictureName;
   // Loaded when first painted: the about box, made at start-up, is seldom shown at all.
@@ -100,6 +126,7 @@ LRESULT CALLBACK TImage::TImpl::Procedure(HWND window, UINT message, WPARAM wPar
 LRESULT TImage::TImpl::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
   const HWND window = Place.Handle;
   if (const auto press = PressOf(message)) {
+    if (Grids != nullptr) Grids->MousePressed();
     if (Image.OnMouseDown) {
       const UINT dpi = Form.Dpi();
       Image.OnMouseDown(&Image, press->first, ShiftOf(wParam) | press->second, ToLogical(X(lParam), dpi),
@@ -122,6 +149,38 @@ LRESULT TImage::TImpl::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
       break;
     case WM_ERASEBKGND:
       return 1;
+    case WM_GETOBJECT:
+      if (Access)
+        if (const LRESULT object = Access->Answer(wParam, lParam)) return object;
+      break;
+    // The keys that the grids take; the others keep their meaning for the dialog manager.
+    case WM_GETDLGCODE:
+      if (Grids != nullptr) {
+        const auto* key = reinterpret_cast<const MSG*>(lParam);
+        const bool enter = key != nullptr && key->message == WM_KEYDOWN && key->wParam == VK_RETURN;
+        return DLGC_WANTARROWS | DLGC_WANTTAB | DLGC_WANTCHARS | (enter ? DLGC_WANTMESSAGE : 0);
+      }
+      break;
+    case WM_KEYDOWN:
+      if (Grids != nullptr)
+        if (const auto key = GridKeyOf(wParam, lParam)) {
+          if (Grids->HandleKey(*key)) return 0;
+        }
+      break;
+    case WM_SETFOCUS:
+      InvalidateRect(window, nullptr, FALSE);
+      if (Access) Access->FocusGained();
+      return 0;
+    case WM_KILLFOCUS:
+      InvalidateRect(window, nullptr, FALSE);
+      return 0;
+    case TCellsAccessibility::PressMessage:
+      if (Access) Access->PressPosted(wParam, lParam);
+      return 0;
+    case RefreshMessage:
+      RefreshPosted = false;
+      if (Grids != nullptr) Grids->Refresh();
+      return 0;
     case WM_PAINT: {
       PAINTSTRUCT paint;
       const HDC context = BeginPaint(window, &paint);
@@ -168,11 +227,23 @@ void TImage::TImpl::Paint(HDC context) {
     shownHeight = Surface->DeviceHeight();
     SetDIBitsToDevice(context, 0, 0, static_cast<DWORD>(shownWidth), static_cast<DWORD>(shownHeight), 0, 0, 0,
                       static_cast<UINT>(shownHeight), Surface->Bits(), &info, DIB_RGB_COLORS);
+    PaintFocus(context);
   }
   const RECT right{shownWidth, 0, client.right, client.bottom};
   const RECT below{0, shownHeight, shownWidth, client.bottom};
   FillRect(context, &right, Form.Background());
   FillRect(context, &below, Form.Background());
+}
+
+// The dotted focus rectangle, over the surface and not into it, a pixel inside the cursor's cell
+// from its grid lines: only while the control holds the focus and a key has shown the cursor.
+void TImage::TImpl::PaintFocus(HDC context) {
+  if (Grids == nullptr || !Grids->CursorShown() || Grids->GridCount() == 0 || GetFocus() != Place.Handle) return;
+  const TGridBox cell = Grids->CellBounds(Grids->Cursor());
+  const UINT dpi = Form.Dpi();
+  const RECT inside{ToDevice(cell.Left + 2, dpi), ToDevice(cell.Top + 2, dpi), ToDevice(cell.Right - 1, dpi),
+                    ToDevice(cell.Bottom - 1, dpi)};
+  DrawFocusRect(context, &inside);
 }
 
 void TImage::TImpl::ShowCursor() {
@@ -193,7 +264,12 @@ void TImage::SetBounds(std::int32_t left, std::int32_t top, std::int32_t width, 
   Impl->Form.Place(Impl->Place);
 }
 
-void TImage::SetVisible(bool visible) { ShowWindow(Impl->Place.Handle, visible ? SW_SHOWNA : SW_HIDE); }
+// Shown on the active form, a control that takes the focus takes it at once.
+void TImage::SetVisible(bool visible) {
+  const HWND window = Impl->Place.Handle;
+  ShowWindow(window, visible ? SW_SHOWNA : SW_HIDE);
+  if (visible && Impl->Place.TakesFocus && GetActiveWindow() == Impl->Form.Handle()) SetFocus(window);
+}
 
 // The control's own setting, whether or not its form is shown.
 bool TImage::Visible() const { return (GetWindowLongPtrW(Impl->Place.Handle, GWL_STYLE) & WS_VISIBLE) != 0; }
@@ -210,11 +286,30 @@ TCursor TImage::Cursor() const { return Impl->Cursor; }
 // Windows' accessibility names a window by its text, which this control never paints.
 void TImage::SetAccessibleName(const std::string& name) { SetWindowTextW(Impl->Place.Handle, Wide(name).c_str()); }
 
-void TImage::SetCellGrids(TCellGrids& grids) { Impl->Grids = &grids; }
+// The control takes the keyboard focus for the grids, and tells the accessibility clients their
+// changes.
+void TImage::SetCellGrids(TCellGrids& grids) {
+  Impl->Grids = &grids;
+  Impl->Place.TakesFocus = true;
+  Impl->Access = std::make_unique<TCellsAccessibility>(Impl->Place.Handle, Impl->Form, grids);
+  grids.OnChanges = [impl = Impl.get()](const TGridChanges& changes) { impl->Changed(changes); };
+}
+
+void TImage::TImpl::Changed(const TGridChanges& changes) {
+  if (changes.CursorMoved) InvalidateRect(Place.Handle, nullptr, FALSE);
+  Access->Publish(changes);
+}
+
+// Every drawing call repaints the control; the grids compare the cells once the calls are done.
+void TImage::TImpl::ChangeSurface() {
+  InvalidateRect(Place.Handle, nullptr, FALSE);
+  if (Grids == nullptr || RefreshPosted) return;
+  RefreshPosted = PostMessageW(Place.Handle, RefreshMessage, 0, 0) != FALSE;
+}
 
 void TImage::TImpl::SetSurface(std::unique_ptr<TCanvas> surface) {
   Surface = std::move(surface);
-  Surface->OnChange = [window = Place.Handle] { InvalidateRect(window, nullptr, FALSE); };
+  Surface->OnChange = [this] { ChangeSurface(); };
   InvalidateRect(Place.Handle, nullptr, FALSE);
 }
 

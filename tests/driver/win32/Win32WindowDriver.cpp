@@ -99,9 +99,39 @@ WORD VirtualKey(TKey key) {
   switch (key) {
     case TKey::Escape: return VK_ESCAPE;
     case TKey::Space: return VK_SPACE;
+    case TKey::Left: return VK_LEFT;
+    case TKey::Right: return VK_RIGHT;
+    case TKey::Up: return VK_UP;
+    case TKey::Down: return VK_DOWN;
+    case TKey::Home: return VK_HOME;
+    case TKey::End: return VK_END;
+    case TKey::Tab:
+    case TKey::BackTab: return VK_TAB;
     case TKey::Return: break;
   }
   return VK_RETURN;
+}
+
+// Typed on the keyboard, the key goes to the focus of the active window, and is handled at
+// once. The arrows, Home and End are keys of the extended block, as on a full keyboard.
+void TypeOnKeyboard(TKey key) {
+  const WORD virtualKey = VirtualKey(key);
+  const bool extended = virtualKey == VK_LEFT || virtualKey == VK_RIGHT || virtualKey == VK_UP ||
+                        virtualKey == VK_DOWN || virtualKey == VK_HOME || virtualKey == VK_END;
+  std::vector<INPUT> inputs;
+  const auto add = [&inputs, extended](WORD code, DWORD flags) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = code;
+    input.ki.dwFlags = flags | (extended && code != VK_SHIFT ? KEYEVENTF_EXTENDEDKEY : 0);
+    inputs.push_back(input);
+  };
+  if (key == TKey::BackTab) add(VK_SHIFT, 0);
+  add(virtualKey, 0);
+  add(virtualKey, KEYEVENTF_KEYUP);
+  if (key == TKey::BackTab) add(VK_SHIFT, KEYEVENTF_KEYUP);
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+  SettleInput();
 }
 
 std::string ClassOf(HWND window) {
@@ -142,17 +172,7 @@ public:
 
   bool WaitUntilActive() override { return Driver::WaitUntilActive(Window); }
 
-  // Typed on the keyboard, the key goes to the box's focus control, and is handled at once.
-  void PressKey(TKey key) override {
-    INPUT inputs[2]{};
-    for (INPUT& input : inputs) {
-      input.type = INPUT_KEYBOARD;
-      input.ki.wVk = VirtualKey(key);
-    }
-    inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
-    SendInput(2, inputs, sizeof inputs[0]);
-    SettleInput();
-  }
+  void PressKey(TKey key) override { TypeOnKeyboard(key); }
 
   void ClickOK() override {
     for (HWND child : Children(Window))
@@ -344,6 +364,15 @@ TShownPicture ShownPicture(TImage& image) {
                                      static_cast<std::size_t>(FirstDevicePixel(x, dpi))]);
   return picture;
 }
+
+// The keyboard types into the active window, which the form becomes again once a box has
+// closed, perhaps some messages later.
+void TypeKey(TForm& form, TKey key) {
+  if (!WaitUntilActive(TNative::Handle(form))) ADD_FAILURE() << "the form is not active to take the key";
+  TypeOnKeyboard(key);
+}
+
+bool HasKeyboardFocus(const TImage& image) { return GetFocus() == TNative::Handle(image); }
 
 std::unique_ptr<TBoxWatch> WhenBoxOpens(std::function<void(TOpenBox& box)> action) {
   return std::make_unique<TWin32BoxWatch>(std::move(action));

@@ -109,7 +109,11 @@ TImage::TImpl::TImpl(TImage& image, TForm& owner) : Image(image), Form(TNative::
   };
 }
 
+// The grids may go before the control: a message that its window's end brings must not reach
+// them.
 TImage::TImpl::~TImpl() {
+  Access.reset();
+  Grids = nullptr;
   if (Picture != nullptr) DestroyIcon(Picture);
 }
 

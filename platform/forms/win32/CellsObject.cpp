@@ -76,9 +76,10 @@ public:
     if (parent == nullptr) return E_POINTER;
     *parent = nullptr;
     if (!Connected()) return CO_E_OBJNOTCONNECTED;
-    if (Grid != NoGrid) return Source->Object(NoGrid)->QueryInterface(__uuidof(IDispatch), reinterpret_cast<void**>(parent));
-    return OleAccess()->AccessibleObjectFromWindow(Source->Window, static_cast<DWORD>(OBJID_WINDOW), __uuidof(IDispatch),
-                                                   reinterpret_cast<void**>(parent));
+    if (Grid != NoGrid)
+      return Source->Object(NoGrid)->QueryInterface(__uuidof(IDispatch), reinterpret_cast<void**>(parent));
+    return OleAccess()->AccessibleObjectFromWindow(Source->Window, static_cast<DWORD>(OBJID_WINDOW),
+                                                   __uuidof(IDispatch), reinterpret_cast<void**>(parent));
   }
 
   HRESULT STDMETHODCALLTYPE get_accChildCount(LONG* count) override {
@@ -241,7 +242,8 @@ public:
     *found = Child(CHILDID_SELF);
     for (std::int32_t row = 0; row < Side(); ++row)
       for (std::int32_t column = 0; column < Side(); ++column)
-        if (Holds(Grids().CellBounds({Grid, row, column}), point)) *found = Child(CellChild(Grids(), {Grid, row, column}));
+        if (Holds(Grids().CellBounds({Grid, row, column}), point))
+          *found = Child(CellChild(Grids(), {Grid, row, column}));
     return S_OK;
   }
 
@@ -339,7 +341,8 @@ private:
 }  // namespace
 
 IAccessible* TCellsAccessibility::TSource::Object(std::int32_t grid) {
-  if (grid != NoGrid && static_cast<std::size_t>(grid) >= Tables.size()) Tables.resize(static_cast<std::size_t>(grid) + 1);
+  if (grid != NoGrid && static_cast<std::size_t>(grid) >= Tables.size())
+    Tables.resize(static_cast<std::size_t>(grid) + 1);
   IAccessible*& object = grid == NoGrid ? Client : Tables[static_cast<std::size_t>(grid)];
   if (object == nullptr) object = new TCellsObject(shared_from_this(), grid);
   return object;

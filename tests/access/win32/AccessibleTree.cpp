@@ -42,8 +42,9 @@ TAccessible TAccessible::OfWindow(HWND window, LONG objectId) {
 TAccessible TAccessible::OfEvent(HWND window, LONG objectId, LONG child) {
   IAccessible* object = nullptr;
   VARIANT found{};
-  if (FAILED(AccessibleObjectFromEvent(window, static_cast<DWORD>(objectId), static_cast<DWORD>(child), &object, &found)))
-    return {};
+  const HRESULT got =
+      AccessibleObjectFromEvent(window, static_cast<DWORD>(objectId), static_cast<DWORD>(child), &object, &found);
+  if (FAILED(got)) return {};
   return {object, found.vt == VT_I4 ? found.lVal : CHILDID_SELF};
 }
 
@@ -92,7 +93,9 @@ std::vector<TAccessible> TAccessible::Children() const {
   return children;
 }
 
-HRESULT TAccessible::DoDefaultAction() const { return Object != nullptr ? Object->accDoDefaultAction(Self()) : E_POINTER; }
+HRESULT TAccessible::DoDefaultAction() const {
+  return Object != nullptr ? Object->accDoDefaultAction(Self()) : E_POINTER;
+}
 
 TAccessible TAccessible::HitTest(POINT point) const {
   VARIANT found{};

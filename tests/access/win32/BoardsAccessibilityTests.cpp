@@ -12,6 +12,8 @@
 // Whole games played on the real program through MSAA alone, as a screen reader's user plays
 // them: the cells found by their names, every press their default action, every result read
 // back from the names, and the message boxes closed with Enter.
+
+// The program played, which main starts for all the tests.
 extern TGameProcess* Game;
 
 namespace {
@@ -132,7 +134,8 @@ protected:
     Boards = TBoards::Read();
     ASSERT_EQ(Boards.Tables.size(), 2u);
     ASSERT_EQ(Boards.Cells[0].size(), static_cast<std::size_t>(side * side));
-    EXPECT_EQ(Boards.Count(0, "пусто") + Boards.Count(1, "пусто"), 2 * side * side) << "a new game's boards are empty";
+    EXPECT_EQ(Boards.Count(0, "пусто") + Boards.Count(1, "пусто"), 2 * side * side)
+        << "a new game's boards are empty";
   }
 
   // Presses the cell by its action, waits for the program to tell of its new name, and follows
@@ -178,7 +181,8 @@ protected:
         const std::string state = StateOf(Press(1, name));
         EXPECT_TRUE(state == "попадание" || state == "промах") << name << ": " << state;
         EXPECT_EQ(Boards.Count(1, "корабль"), 0) << "the computer's hidden fleet shows";
-        EXPECT_EQ(Boards.Count(0, "корабль") + Boards.Count(0, "попадание"), side) << "the player's fleet";
+        EXPECT_EQ(Boards.Count(0, "корабль") + Boards.Count(0, "попадание"), side)
+            << "the player's fleet, afloat and hit";
         const std::string said = Boards.Alert.Name();
         EXPECT_NE(said.find(name + ": " + state + "."), std::string::npos) << said;
         EXPECT_EQ(said.find("корабль"), std::string::npos) << said;

@@ -30,8 +30,9 @@ std::vector<HWND> TopWindowsOf(DWORD process) {
 std::string TextOf(HWND window) {
   wchar_t text[512];
   DWORD_PTR length = 0;
-  if (SendMessageTimeoutW(window, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 5000, &length) == 0)
-    return {};
+  const LRESULT sent =
+      SendMessageTimeoutW(window, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 5000, &length);
+  if (sent == 0) return {};
   return Narrow(std::wstring(text, length));
 }
 

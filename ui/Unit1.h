@@ -45,7 +45,6 @@ public:
   TMenuItem N14{"Ручная расстановка кораблей игрока"};
   TMenuItem N16{"Очистка досок"};
   TMenuItem N3{"Новая игра"};
-  TImage Image1{*this};
 
   TBoardGeometry Geometry;
   TGameState Game;
@@ -54,6 +53,8 @@ public:
   TBoardCells BoardCells{Game, Geometry, [this](std::int32_t x, std::int32_t y) {
                            if (Image1.OnMouseDown) Image1.OnMouseDown(&Image1, mbLeft, ssLeft, x, y);
                          }};
+  // Declared after the grids it shows, so that it is destroyed before them.
+  TImage Image1{*this};
 
   void FormActivate(TObject* Sender);
   void N7Click(TObject* Sender);

@@ -21,9 +21,6 @@ TGridBox GridBoxOf(const TPixelBox& box) {
           static_cast<std::int32_t>(box.Right), static_cast<std::int32_t>(box.Bottom)};
 }
 
-// The board that the phase plays: the player's while placing, the computer's in battle.
-std::int32_t PhaseGrid(bool placingShips) { return placingShips ? 0 : 1; }
-
 // The place of the index'th state when the grids of that side are read grid by grid, row by row.
 TGridPlace PlaceAt(std::size_t index, std::int32_t side) {
   const auto i = static_cast<std::int32_t>(index);
@@ -121,11 +118,8 @@ void TBoardCells::PressCursor() {
 }
 
 void TBoardCells::MousePressed() {
-  if (!Shown) return;
   Shown = false;
-  TGridChanges changes;
-  changes.CursorMoved = true;
-  if (OnChanges) OnChanges(changes);
+  Refresh();
 }
 
 TBoardCells::TTold TBoardCells::Now() const {
@@ -133,6 +127,7 @@ TBoardCells::TTold TBoardCells::Now() const {
   now.Side = Game.GridSize;
   now.PlacingShips = Game.PlacingShips;
   now.Cursor = CursorPlace;
+  now.CursorShown = Shown;
   for (std::int32_t grid = 0; grid < GridCount(); ++grid)
     for (std::int32_t row = 0; row < now.Side; ++row)
       for (std::int32_t column = 0; column < now.Side; ++column) now.States.push_back(CellState({grid, row, column}));
@@ -140,17 +135,17 @@ TBoardCells::TTold TBoardCells::Now() const {
 }
 
 void TBoardCells::Refresh() {
-  // A new game starts on the player's board at «А1»; the battle goes on to the computer's board
-  // at the row and column the placement ended on.
+  // A new game starts on the player's board at «А1», also while its first message is up and
+  // the placement has not yet begun; the battle goes on to the computer's board at the row and
+  // column the placement ended on.
   if (Game.GridSize != Told.Side || Game.PlacingShips != Told.PlacingShips) {
     const bool newGame = Game.GridSize != Told.Side || Game.PlacingShips;
-    CursorPlace = newGame ? TGridPlace{PhaseGrid(Game.PlacingShips), 0, 0}
-                          : TGridPlace{PhaseGrid(Game.PlacingShips), CursorPlace.Row, CursorPlace.Column};
+    CursorPlace = newGame ? TGridPlace{0, 0, 0} : TGridPlace{1, CursorPlace.Row, CursorPlace.Column};
   }
   TTold now = Now();
   TGridChanges changes;
   changes.Layout = now.Side != Told.Side;
-  changes.CursorMoved = !(now.Cursor == Told.Cursor);
+  changes.CursorMoved = !(now.Cursor == Told.Cursor) || now.CursorShown != Told.CursorShown;
   if (!changes.Layout) {
     for (std::size_t i = 0; i < now.States.size(); ++i)
       if (now.States[i] != Told.States[i]) changes.Cells.push_back(PlaceAt(i, now.Side));

@@ -43,6 +43,7 @@ private:
     bool PlacingShips = false;
     std::vector<std::string> States;  // grid by grid, row by row
     TGridPlace Cursor;
+    bool CursorShown = false;
   };
 
   TTold Now() const;

@@ -38,6 +38,7 @@ struct TGridChanges {
   bool Layout = false;
   // Cells whose state, and so their label, changed; none listed when Layout is set.
   std::vector<TGridPlace> Cells;
+  // The cursor moved, or was shown or hidden.
   bool CursorMoved = false;
   // What a screen reader should say of the change, or empty.
   std::string Announcement;

@@ -130,6 +130,11 @@ TEST_F(BoardCellsTest, ShowsTheCursorFromTheFirstKeyUntilTheNextMousePress) {
   EXPECT_TRUE(Told.empty());
   Keys({TGridKey::Left});  // at the edge: no move, yet the player now sees where they are
   EXPECT_TRUE(Cells.CursorShown());
+  ASSERT_EQ(Told.size(), 1u);
+  EXPECT_TRUE(Told[0].CursorMoved) << "the cursor shown must be drawn";
+  Told.clear();
+  Keys({TGridKey::Left});
+  EXPECT_TRUE(Told.empty()) << "nothing new to draw";
   Cells.MousePressed();
   EXPECT_FALSE(Cells.CursorShown());
   ASSERT_FALSE(Told.empty());
@@ -215,14 +220,16 @@ TEST_F(BoardCellsTest, ANewGameTellsItsChangesAndLeavesTheSayingToItsMessages) {
   EXPECT_EQ(Told[0].Announcement, "");
   EXPECT_EQ(Cells.Cursor().Grid, 0);
 
-  // Another level: every cell is new.
-  Told.clear();
+  // Another level, chosen in a battle: every cell is new, and while the new game's first
+  // message is up the cursor already waits on the player's board.
+  StartBattle();
   Game.GridSize = 8;
   Cells.Refresh();
   ASSERT_EQ(Told.size(), 1u);
   EXPECT_TRUE(Told[0].Layout);
   EXPECT_TRUE(Told[0].Cells.empty());
   EXPECT_EQ(Told[0].Announcement, "");
+  EXPECT_EQ(Cells.Cursor(), (TGridPlace{0, 0, 0}));
 }
 
 }  // namespace

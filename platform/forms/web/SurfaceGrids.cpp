@@ -16,11 +16,7 @@ void TSurfaceGrids::Take(const PageEvents::TEvent& event) {
     const std::int32_t side = place.Grid < Grids.GridCount() ? Grids.GridSide(place.Grid) : 0;
     if (place.Row >= side || place.Column >= side) return;
     Grids.Press(place);
-  } else {
-    return;
   }
-  // A key shows the cursor even where it moves nothing and changes no cell.
-  PublishCursor();
 }
 
 void TSurfaceGrids::Publish(const TGridChanges& changes) {

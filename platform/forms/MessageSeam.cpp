@@ -2,7 +2,7 @@
 
 #include "Application.h"
 #include "Dialogs.h"
-#include "FrontEnd.h"
+#include "NativeMessageBox.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <QMessageBox>
 
-#include "FrontEnd.h"
+#include "NativeMessageBox.h"
 #include "NoIcon.h"
 
 // A box with no parent window is centred on the screen, not over the window that is active.

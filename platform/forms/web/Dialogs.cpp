@@ -1,4 +1,4 @@
-#include "FrontEnd.h"
+#include "NativeMessageBox.h"
 #include "Page.h"
 #include "PageEvents.h"
 

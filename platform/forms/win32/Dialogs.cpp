@@ -1,6 +1,6 @@
 #include "Application.h"
-#include "FrontEnd.h"
 #include "MessageDialog.h"
+#include "NativeMessageBox.h"
 #include "WideText.h"
 #include "Win32Native.h"
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "KeptShapes.h"
 #include "PenReach.h"
+#include "ShapeCache.h"
 
 namespace {
 
@@ -124,11 +124,11 @@ void ComputeRows(TEllipseRows& rows) {
   }
 }
 
-thread_local TKeptShapes<TEllipseRows> Kept;
+thread_local TShapeCache<TEllipseRows> EllipseCache;
 
 const TEllipseRows& RowsOf(const TEllipseKey& key) {
-  if (const TEllipseRows* kept = Kept.Find(key)) return *kept;
-  TEllipseRows& rows = Kept.Replace(key);
+  if (const TEllipseRows* kept = EllipseCache.Find(key)) return *kept;
+  TEllipseRows& rows = EllipseCache.Replace(key);
   ComputeRows(rows);
   return rows;
 }

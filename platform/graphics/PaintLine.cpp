@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "KeptShapes.h"
 #include "PenReach.h"
+#include "ShapeCache.h"
 #include "Stroke.h"
 
 namespace {
@@ -149,7 +149,7 @@ struct TStrokeRuns {
   std::vector<TStrokeRun> Runs;
 };
 
-thread_local TKeptShapes<TStrokeRuns> KeptStrokes;
+thread_local TShapeCache<TStrokeRuns> StrokeCache;
 
 // How far inside the surface a stroke's pixels must lie, from the pen's reach, for the search
 // never to meet its edges: its seeds lie within a pixel of the segment.
@@ -196,12 +196,12 @@ void PaintWideLine(TDeviceTarget& target, const TDeviceScale& scale, TLogicalPoi
                        radius,
                        stroke.FirstRow() - row,
                        stroke.EndRow() - row};
-  if (const TStrokeRuns* kept = KeptStrokes.Find(key)) {
+  if (const TStrokeRuns* kept = StrokeCache.Find(key)) {
     for (const TStrokeRun& run : kept->Runs)
       target.FillRowOnSurface(row + run.Row, column + run.Start, column + run.End, pen.Color);
     return;
   }
-  TStrokeRuns& runs = KeptStrokes.Replace(key);
+  TStrokeRuns& runs = StrokeCache.Replace(key);
   runs.Runs.clear();
   StrokeRuns(stroke, width, height, [&](std::int64_t y, std::int64_t start, std::int64_t end) {
     runs.Runs.push_back({y - row, start - column, end - column});

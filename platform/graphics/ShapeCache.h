@@ -7,17 +7,17 @@
 #include <cstring>
 #include <initializer_list>
 
-// The shapes of one kind that the canvas worked out last, each under the key that decides it
-// completely. A drawing pass paints the same few shapes over and over, the marks of every
-// cell, so most shapes are found here. At a pixel ratio whose cells do not span whole device
-// pixels the cells' shapes come in a few variants each, up to some dozens in all at ratios such
-// as 1.25; there is room for those. A shape is kept in one of two places chosen by its key's
+// A cache of the shapes of one kind that the canvas worked out last, each under the key that
+// decides it completely. A drawing pass paints the same few shapes over and over, the marks of
+// every cell, so most shapes are found here. At a pixel ratio whose cells do not span whole
+// device pixels the cells' shapes come in a few variants each, up to some dozens in all at
+// ratios such as 1.25; there is room for those. A shape is kept in one of two places chosen by its key's
 // hash, taking the place of the one of the two used less lately.
 //
 // TShape has a member Key, whose type has == and a member Hash(), a member Used, and keeps its
 // own storage from use to use, so that once warmed up no shape allocates.
 template <typename TShape>
-class TKeptShapes {
+class TShapeCache {
 public:
   // The shape kept under `key`, or nullptr.
   template <typename TKey>

@@ -157,7 +157,7 @@ HFONT TFormWindow::FormFont() {
 // The buttons take the new font before the old one goes.
 void TFormWindow::MakeFont() {
   TFontHandle font = MatchedFont(FontFamily, FontHeight, Dpi());
-  for (const TChildPlace* child : Children)
+  for (const TChildWindow* child : Children)
     if (child->IsButton && child->Handle != nullptr)
       SendMessageW(child->Handle, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
   Font = std::move(font);
@@ -178,7 +178,7 @@ void TFormWindow::Show(int showCommand) {
   }
   if (!WasShown) {
     if (CentredOnFirstShow) CentreOnScreen();
-    for (TChildPlace* child : std::vector<TChildPlace*>(Children))
+    for (TChildWindow* child : std::vector<TChildWindow*>(Children))
       if (child->OnFirstShow) child->OnFirstShow();
   }
   WasShown = true;
@@ -245,17 +245,17 @@ void TFormWindow::SetModalResult(TModalResult result) {
   if (result != mrNone) Close();
 }
 
-void TFormWindow::Attach(TChildPlace& child) {
+void TFormWindow::Attach(TChildWindow& child) {
   Children.push_back(&child);
   Place(child);
 }
 
-void TFormWindow::Detach(TChildPlace& child) {
+void TFormWindow::Detach(TChildWindow& child) {
   Children.erase(std::remove(Children.begin(), Children.end(), &child), Children.end());
   if (DefaultButton == child.Handle) DefaultButton = nullptr;
 }
 
-void TFormWindow::Place(const TChildPlace& child) const {
+void TFormWindow::Place(const TChildWindow& child) const {
   if (child.Handle == nullptr) return;
   const UINT dpi = Dpi();
   RECT bounds{ToDevice(child.Left, dpi), ToDevice(child.Top, dpi), ToDevice(child.Left + child.Width, dpi),
@@ -266,7 +266,7 @@ void TFormWindow::Place(const TChildPlace& child) const {
 }
 
 void TFormWindow::LayOut() {
-  for (const TChildPlace* child : Children) Place(*child);
+  for (const TChildWindow* child : Children) Place(*child);
 }
 
 void TFormWindow::SetDefaultButton(HWND button, bool isDefault) {
@@ -278,13 +278,13 @@ void TFormWindow::SetDefaultButton(HWND button, bool isDefault) {
 
 HWND TFormWindow::FocusControl() const {
   if (DefaultButton != nullptr) return DefaultButton;
-  for (const TChildPlace* child : Children)
+  for (const TChildWindow* child : Children)
     if (child->TakesFocus && child->Handle != nullptr && IsWindowVisible(child->Handle)) return child->Handle;
   return nullptr;
 }
 
 bool TFormWindow::TakesDialogKeys() const {
-  return std::any_of(Children.begin(), Children.end(), [](const TChildPlace* child) { return child->IsButton; });
+  return std::any_of(Children.begin(), Children.end(), [](const TChildWindow* child) { return child->IsButton; });
 }
 
 LRESULT CALLBACK TFormWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -312,7 +312,7 @@ LRESULT TFormWindow::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
       const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
       ToldDpi = LOWORD(wParam);
       if (Font != nullptr) MakeFont();
-      for (const TChildPlace* child : Children)
+      for (const TChildWindow* child : Children)
         if (child->OnRescale) child->OnRescale();
       SetWindowPos(Window, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
                    suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
@@ -331,7 +331,7 @@ LRESULT TFormWindow::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
     // The desktop's colours have changed: the form and its labels paint again in them, and a
     // button, a common control, learns of the change only from its form and repaints itself.
     case WM_SYSCOLORCHANGE:
-      for (const TChildPlace* child : Children)
+      for (const TChildWindow* child : Children)
         if (child->Handle != nullptr) SendMessageW(child->Handle, message, wParam, lParam);
       Repaint();
       return 0;

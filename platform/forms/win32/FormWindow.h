@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Canvas.h"
-#include "ChildPlace.h"
+#include "ChildWindow.h"
 #include "DisabledWindows.h"
 #include "Events.h"
 #include "Form.h"
@@ -47,9 +47,9 @@ public:
   void SetModalResult(TModalResult result);
 
   // A child's window may be made later; it is placed once it has one.
-  void Attach(TChildPlace& child);
-  void Detach(TChildPlace& child);
-  void Place(const TChildPlace& child) const;
+  void Attach(TChildWindow& child);
+  void Detach(TChildWindow& child);
+  void Place(const TChildWindow& child) const;
   void SetDefaultButton(HWND button, bool isDefault);
   HFONT FormFont();
   // A form with buttons takes the dialog keys: Tab, Enter and Space for its buttons.
@@ -89,7 +89,7 @@ private:
   std::string FontFamily = "MS Sans Serif";
   std::int32_t FontHeight = 11;
   TFontHandle Font;
-  std::vector<TChildPlace*> Children;
+  std::vector<TChildWindow*> Children;
   HWND DefaultButton = nullptr;
   bool InModal = false;
   TModalResult ModalResult = mrNone;

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "CellsAccessibility.h"
-#include "ChildPlace.h"
+#include "ChildWindow.h"
 #include "FormWindow.h"
 #include "RescaledSurface.h"
 #include "Scale.h"
@@ -92,7 +92,7 @@ struct TImage::TImpl {
   // Loaded when first painted: the about box, made at start-up, is seldom shown at all.
   HICON Picture = nullptr;
   // The last member, so that the window goes before the surface it shows.
-  TChildPlace Place;
+  TChildWindow Place;
 };
 
 TImage::TImpl::TImpl(TImage& image, TForm& owner) : Image(image), Form(TNative::Window(owner)), Place(Form) {

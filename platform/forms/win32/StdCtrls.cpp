@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ChildPlace.h"
+#include "ChildWindow.h"
 #include "Form.h"
 #include "FormWindow.h"
 #include "MatchedFont.h"
@@ -48,7 +48,7 @@ struct TLabel::TImpl {
   TFontCharset Charset = TFontCharset::Default;
   TFontHandle Font;
   // The last member, so that the window goes before the font it shows.
-  TChildPlace Place;
+  TChildWindow Place;
 };
 
 void TLabel::TImpl::Make() {
@@ -142,7 +142,7 @@ struct TButton::TImpl {
   bool IsDefault = false;
   TModalResult Result = mrNone;
   // The last member, so that the window goes before the target its user data points to.
-  TChildPlace Place;
+  TChildWindow Place;
 };
 
 void TButton::TImpl::Make() {

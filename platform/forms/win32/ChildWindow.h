@@ -7,15 +7,16 @@
 
 class TFormWindow;
 
-// Where a control lies in its form, in the form's logical pixels; the form places it at the
-// screen's scale, and again whenever its client area or its scale changes. A control holds its
-// place for its whole life: made, the place joins the form; gone, it leaves the form and
+// A control's window in its form: it owns the window, and where the control lies, in the
+// form's logical pixels; the form places it at the screen's scale, and again whenever its
+// client area or its scale changes, when the control rescales what it shows (OnRescale). A
+// control holds it for its whole life: made, it joins the form; gone, it leaves the form and
 // destroys the control's window.
-struct TChildPlace {
-  explicit TChildPlace(TFormWindow& form);
-  ~TChildPlace();
-  TChildPlace(const TChildPlace&) = delete;
-  TChildPlace& operator=(const TChildPlace&) = delete;
+struct TChildWindow {
+  explicit TChildWindow(TFormWindow& form);
+  ~TChildWindow();
+  TChildWindow(const TChildWindow&) = delete;
+  TChildWindow& operator=(const TChildWindow&) = delete;
 
   // The work a control leaves until its form is first shown, since the about box, made at
   // start-up, is seldom shown at all: it runs then, before the form appears, or at once on a

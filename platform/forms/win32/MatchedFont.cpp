@@ -1,6 +1,6 @@
 #include "MatchedFont.h"
 
-#include "FontMatch.h"
+#include "MatchedFamily.h"
 #include "Scale.h"
 
 TFontHandle MatchedFont(const std::string& family, std::int32_t pixelHeight, std::uint32_t dpi, TFontCharset charset) {

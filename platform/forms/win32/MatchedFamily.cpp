@@ -1,4 +1,4 @@
-#include "FontMatch.h"
+#include "MatchedFamily.h"
 
 #include "FontTwins.h"
 #include "WideText.h"

@@ -4,8 +4,8 @@
 #include <QIcon>
 #include <QPalette>
 
-#include "FontMatch.h"
 #include "FormWindow.h"
+#include "MatchedFont.h"
 #include "NoIcon.h"
 #include "QtNative.h"
 

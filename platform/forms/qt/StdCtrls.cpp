@@ -5,9 +5,9 @@
 #include <QPushButton>
 #include <QRect>
 
-#include "FontMatch.h"
-#include "Form.h"
 #include "ClientArea.h"
+#include "Form.h"
+#include "MatchedFont.h"
 #include "Mnemonic.h"
 #include "QtNative.h"
 

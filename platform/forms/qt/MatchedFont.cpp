@@ -1,4 +1,4 @@
-#include "FontMatch.h"
+#include "MatchedFont.h"
 
 #include <QString>
 

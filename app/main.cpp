@@ -4,6 +4,7 @@
 #include "Application.h"
 #include "CommandLine.h"
 #include "EndedNotice.h"
+#include "NoDisplayText.h"
 #include "TerminalLanguage.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -16,7 +17,9 @@ int main(int argc, char** argv) {
     std::fputs(command.err.c_str(), stderr);
     return command.status;
   }
-  TApplication application(argc, argv);
+  TApplication application(argc, argv, [](const std::string& displaysNamed) {
+    return NoDisplayText(displaysNamed, TerminalLanguage());
+  });
   Application->Initialize();
   Application->SetTitle(GameTitle);
   Application->SetIcon(AppIconPath());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,12 +19,19 @@ struct TEndedNotice {
   std::int32_t FontPixels = 0;
 };
 
+// What the program says on its terminal where a desktop front end finds no display to open,
+// given the displays that the environment names ("" for none): one sentence, in the terminal's
+// language.
+using TNoDisplayText = std::function<std::string(const std::string& displaysNamed)>;
+
 // The application object: owns the front end's application and every form it creates, and
 // runs the event loop. One exists per process; Application points at it while it lives.
 class TApplication {
 public:
-  // The program takes no command line: only the program name reaches the front end.
-  TApplication(int argc, char** argv);
+  // The program takes no command line: only the program name reaches the front end. Where the
+  // front end can reach no display, the program ends with its name and the text on the terminal
+  // and the status 1; without a text the toolkit's own report stands.
+  TApplication(int argc, char** argv, const TNoDisplayText& noDisplay = {});
   ~TApplication();
   TApplication(const TApplication&) = delete;
   TApplication& operator=(const TApplication&) = delete;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <optional>
 
 #include "GridsAccessible.h"
 #include "NoDisplay.h"
@@ -20,11 +21,12 @@ char* QtArgv[] = {FallbackName, nullptr};
 
 }  // namespace
 
-TApplication::TApplication(int argc, char** argv) {
+TApplication::TApplication(int argc, char** argv, const TNoDisplayText& noDisplay) {
   if (argc > 0 && argv != nullptr && argv[0] != nullptr) QtArgv[0] = argv[0];
   QtArgc = 1;
   {
-    const NoDisplayExit noDisplay(QtArgv[0]);
+    std::optional<NoDisplayExit> guard;
+    if (noDisplay) guard.emplace(QtArgv[0], noDisplay);
     Impl = std::make_unique<TImpl>(QtArgc, QtArgv);
   }
   // Qt asks its factories only once the application object exists.

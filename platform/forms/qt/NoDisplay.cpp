@@ -8,8 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "TerminalLanguage.h"
-
 namespace {
 
 // Messages Qt gives while its platform plugin starts: said only once the start has succeeded,
@@ -22,6 +20,7 @@ struct HeldMessage {
 
 std::vector<HeldMessage> Held;
 std::string Program = "program";
+TNoDisplayText Text;
 
 std::string DisplaysNamed() {
   std::string named;
@@ -40,23 +39,15 @@ void HoldOrExit(QtMsgType type, const QMessageLogContext& context, const QString
     Held.push_back({type, context.category == nullptr ? "" : context.category, text});
     return;
   }
-  const std::string named = DisplaysNamed();
-  std::string line;
-  if (TerminalLanguage() == TTerminalLanguage::Russian)
-    line = Program + (named.empty() ? ": нет дисплея: задайте DISPLAY (X11) или WAYLAND_DISPLAY (Wayland)\n"
-                                    : ": не удаётся открыть дисплей (" + named +
-                                          "): задайте в DISPLAY (X11) или WAYLAND_DISPLAY (Wayland) работающий дисплей\n");
-  else
-    line = Program + (named.empty() ? ": no display to open: set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland)\n"
-                                    : ": cannot open the display (" + named +
-                                          "): set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) to a running display\n");
+  const std::string line = Program + ": " + Text(DisplaysNamed()) + "\n";
   std::fputs(line.c_str(), stderr);
   _exit(1);
 }
 
 }  // namespace
 
-NoDisplayExit::NoDisplayExit(const char* programPath) {
+NoDisplayExit::NoDisplayExit(const char* programPath, TNoDisplayText text) {
+  Text = std::move(text);
   Program = programPath != nullptr ? programPath : "program";
   Program.erase(0, Program.rfind('/') + 1);
   Previous = qInstallMessageHandler(HoldOrExit);
@@ -64,6 +55,7 @@ NoDisplayExit::NoDisplayExit(const char* programPath) {
 
 NoDisplayExit::~NoDisplayExit() {
   qInstallMessageHandler(Previous);
+  Text = {};
   for (const HeldMessage& message : std::exchange(Held, {})) {
     const QMessageLogContext context(nullptr, 0, nullptr, message.category.c_str());
     qt_message_output(message.type, context, message.text);

@@ -6,7 +6,7 @@
 // The page is the application: nothing of it needs holding.
 struct TApplication::TImpl {};
 
-TApplication::TApplication(int, char**) : Impl(std::make_unique<TImpl>()) { Application = this; }
+TApplication::TApplication(int, char**, const TNoDisplayText&) : Impl(std::make_unique<TImpl>()) { Application = this; }
 
 TApplication::~TApplication() { Application = nullptr; }
 

@@ -8,7 +8,7 @@ struct TApplication::TImpl {};
 
 // The manifest asks for common controls 6: the system loads them, with their visual styles,
 // for the first button made.
-TApplication::TApplication(int, char**) : Impl(std::make_unique<TImpl>()) { Application = this; }
+TApplication::TApplication(int, char**, const TNoDisplayText&) : Impl(std::make_unique<TImpl>()) { Application = this; }
 
 TApplication::~TApplication() { Application = nullptr; }
 

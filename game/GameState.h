@@ -27,6 +27,9 @@ struct TGameState {
     return cell.Column >= 1 && cell.Column <= GridSize && cell.Row >= 1 && cell.Row <= GridSize &&
            TBoard::Holds(cell);
   }
+
+  // Field by field, so that a field added later is compared too.
+  friend bool operator==(const TGameState&, const TGameState&) = default;
 };
 
 // Every cell of all three boards becomes CellEmpty; counters, GridSize and the phase stay.

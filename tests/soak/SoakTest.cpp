@@ -21,12 +21,6 @@ const TSoakSettings& Settings() {
   return settings;
 }
 
-bool SameRecord(const TGameState& a, const TGameState& b) {
-  return a.GridSize == b.GridSize && a.PlayerShipsPlaced == b.PlayerShipsPlaced && a.ComputerHits == b.ComputerHits &&
-         a.PlayerHits == b.PlayerHits && a.ComputerBoard == b.ComputerBoard && a.PlayerBoard == b.PlayerBoard &&
-         a.ComputerShots == b.ComputerShots && a.PlacingShips == b.PlacingShips;
-}
-
 // The real main window driven by a seeded stream of player events, one seed choosing both the
 // events and the computer's draws, so that a run can be replayed. After every event the game
 // record must keep its invariants and the surface must show it; so must the surface behind
@@ -143,7 +137,7 @@ void Soak::Deliver(const TPlayerEvent& event) {
       const TGameState before = Form.Game;
       Choose(Form.N2);
       Note("after the about box", std::string(About.Visible() ? "it is still open\n" : "") +
-                                      (SameRecord(before, Form.Game) ? "" : "it has changed the game\n"));
+                                      (before == Form.Game ? "" : "it has changed the game\n"));
       break;
     }
   }

@@ -22,7 +22,7 @@ constexpr std::int32_t ClientWidth = 563;
 constexpr std::int32_t ClientHeight = 292;
 
 TBoardGeometry DesignGeometry() {
-  return {BoardSizeFor(ClientWidth, 20), 0, 20, 20};
+  return {.BoardSize = BoardSizeFor(ClientWidth, 20), .MarginX = 20, .MarginY = 20};
 }
 
 // An 8 × 8 game with every cell of both boards marked: hits, misses and (on the left) ships.

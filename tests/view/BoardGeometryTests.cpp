@@ -1,18 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstddef>
 #include <limits>
 
 #include "BoardGeometry.h"
 
 namespace {
-
-TEST(BoardGeometry, DeclaresItsFieldsInTheirOrder) {
-  EXPECT_LT(offsetof(TBoardGeometry, BoardSize), offsetof(TBoardGeometry, CellSize));
-  EXPECT_LT(offsetof(TBoardGeometry, CellSize), offsetof(TBoardGeometry, MarginX));
-  EXPECT_LT(offsetof(TBoardGeometry, MarginX), offsetof(TBoardGeometry, MarginY));
-}
 
 TEST(BoardSizeFor, SharesTheWidthBetweenTwoBoardsAndThreeMarginsDroppingTheFraction) {
   constexpr auto highest = std::numeric_limits<std::int32_t>::max();
@@ -34,7 +27,7 @@ TEST(BoardSizeFor, SharesTheWidthBetweenTwoBoardsAndThreeMarginsDroppingTheFract
 }
 
 TEST(BoardFrames, LieSideBySideOneMarginApartAtTheDesignSize) {
-  const TBoardGeometry geometry{251, 62, 20, 20};
+  const TBoardGeometry geometry{.BoardSize = 251, .CellSize = 62, .MarginX = 20, .MarginY = 20};
   const TBoardFrame left = LeftBoardFrame(geometry);
   const TBoardFrame right = RightBoardFrame(geometry);
   EXPECT_EQ((std::array{left.Left, left.Top, left.Right, left.Bottom}), (std::array<std::int64_t, 4>{20, 20, 271, 271}));

@@ -39,8 +39,10 @@ TEST(CellBox, ReachesFromTheCellsGridLinesToTheNextOnes) {
 
 TEST(CellBox, HoldsTheGeometryOfTheLargestBoardsWithoutOverflow) {
   constexpr std::int64_t highest = std::numeric_limits<std::int32_t>::max();
-  const TBoardGeometry geometry{std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::max(),
-                                std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::max()};
+  const TBoardGeometry geometry{.BoardSize = std::numeric_limits<std::int32_t>::max(),
+                                .CellSize = std::numeric_limits<std::int32_t>::max(),
+                                .MarginX = std::numeric_limits<std::int32_t>::max(),
+                                .MarginY = std::numeric_limits<std::int32_t>::max()};
   // The right board starts at 3 × highest; cell 10 nine cells further.
   EXPECT_EQ(Edges(CellBox(geometry, TBoardSide::Right, {TBoard::Side, TBoard::Side})),
             (std::array{12 * highest, 10 * highest, 13 * highest, 11 * highest}));

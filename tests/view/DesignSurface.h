@@ -19,14 +19,15 @@ struct TDesignSurface {
   }
 
   TCanvas Canvas;
-  TBoardGeometry Geometry{BoardSizeFor(Width, 20), 0, 20, 20};
+  TBoardGeometry Geometry{.BoardSize = BoardSizeFor(Width, 20), .MarginX = 20, .MarginY = 20};
   TGameState State;
 };
 
 // The layout at the design size without drawing; CellSize as a drawing pass sets it for the
 // grid.
 inline TBoardGeometry DesignGeometry(std::int32_t gridSize) {
-  return {BoardSizeFor(TDesignSurface::Width, 20), BoardSizeFor(TDesignSurface::Width, 20) / gridSize, 20, 20};
+  const std::int32_t boardSize = BoardSizeFor(TDesignSurface::Width, 20);
+  return {.BoardSize = boardSize, .CellSize = boardSize / gridSize, .MarginX = 20, .MarginY = 20};
 }
 
 // True for pixels on neither board: neither on a frame nor inside one.

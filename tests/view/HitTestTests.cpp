@@ -109,7 +109,8 @@ TEST(HitTest, ColumnsAndRowsAreCellSizeWideButTheFirstIsOnePixelNarrower) {
 
 TEST(HitTest, NeverYieldsACellOutsideTheGridInPlay) {
   for (std::int32_t gridSize = -1; gridSize <= 12; ++gridSize) {
-    const TBoardGeometry geometry{251, gridSize > 0 ? 251 / gridSize : 0, 20, 20};
+    const TBoardGeometry geometry{
+        .BoardSize = 251, .CellSize = gridSize > 0 ? 251 / gridSize : 0, .MarginX = 20, .MarginY = 20};
     for (std::int32_t y = -30; y < 320; y += 7)
       for (std::int32_t x = -30; x < 600; ++x)
         for (const TBoardSide side : {TBoardSide::Left, TBoardSide::Right})
@@ -146,7 +147,7 @@ TEST(HitTest, BadInputIsOffTheBoardWithoutDividingByZero) {
 }
 
 TEST(InsideRightBoardFrame, IsTheStrictRectangleTestWhateverTheGrid) {
-  const TBoardGeometry geometry{251, 0, 20, 20};  // no grid drawn yet
+  const TBoardGeometry geometry{.BoardSize = 251, .CellSize = 0, .MarginX = 20, .MarginY = 20};  // no grid drawn yet
   const struct {
     std::int32_t X, Y;
     bool Inside;

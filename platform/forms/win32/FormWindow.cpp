@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Application.h"
+#include "ClientFit.h"
 #include "EventLoop.h"
 #include "MatchedFont.h"
 #include "MenuNode.h"
@@ -88,22 +89,9 @@ void TFormWindow::SetClientSize(std::int32_t width, std::int32_t height) {
   ApplyClientSize();
 }
 
-// The frame is worked out for a menu bar of one line; one that wraps takes the rest from the
-// client area, which the second pass gives back.
 void TFormWindow::ApplyClientSize() {
   const UINT dpi = Dpi();
-  const LONG width = ToDevice(LogicalWidth, dpi);
-  const LONG height = ToDevice(LogicalHeight, dpi);
-  RECT frame{0, 0, width, height};
-  AdjustWindowRectExForDpi(&frame, WindowStyle(), GetMenu(Window) != nullptr, ExtendedStyle(), dpi);
-  for (int pass = 0; pass < 2; ++pass) {
-    SetWindowPos(Window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    RECT client;
-    GetClientRect(Window, &client);
-    if (client.bottom == height) break;
-    frame.bottom += height - client.bottom;
-  }
+  FitClientArea(Window, ToDevice(LogicalWidth, dpi), ToDevice(LogicalHeight, dpi), WindowStyle(), ExtendedStyle(), dpi);
   LayOut();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "ClientFit.h"
 #include "DisabledWindows.h"
 #include "MatchedFont.h"
 #include "Scale.h"
@@ -42,7 +43,6 @@ public:
 private:
   void Open(HWND window);
   void LayOut(UINT dpi, const RECT* suggested);
-  void SetClientSize(LONG width, LONG height, UINT dpi);
   void Close(INT_PTR result);
 
   HWND Owner;
@@ -131,25 +131,9 @@ void TMessageDialog::LayOut(UINT dpi, const RECT* suggested) {
                SWP_NOZORDER | SWP_NOACTIVATE);
   if (suggested != nullptr)
     SetWindowPos(Window, nullptr, suggested->left, suggested->top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-  SetClientSize(width, height, dpi);
+  FitClientArea(Window, width, height, DialogStyle, DialogExtendedStyle, dpi);
   // On the screen of the window that opened it, as the forms are.
   if (suggested == nullptr) CentreOnScreen(Window, Owner);
-}
-
-// The frame is the one the system gives the client size; a window manager that draws frames of
-// its own may leave another client size, which a second pass gives back.
-void TMessageDialog::SetClientSize(LONG width, LONG height, UINT dpi) {
-  RECT frame{0, 0, width, height};
-  AdjustWindowRectExForDpi(&frame, DialogStyle, FALSE, DialogExtendedStyle, dpi);
-  for (int pass = 0; pass < 2; ++pass) {
-    SetWindowPos(Window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    RECT client;
-    GetClientRect(Window, &client);
-    if (client.right == width && client.bottom == height) break;
-    frame.right += width - client.right;
-    frame.bottom += height - client.bottom;
-  }
 }
 
 void TMessageDialog::Close(INT_PTR result) {

@@ -11,6 +11,7 @@
 #include "Form.h"
 #include "Image.h"
 #include "Menus.h"
+#include "StdCtrls.h"
 
 // What the window tests do to the game's windows, as a player does it: written once against
 // this interface, which each front end implements with its own input events and reads back from
@@ -44,6 +45,9 @@ void DoubleClick(TImage& image, std::int32_t x, std::int32_t y, TMouseButton but
 
 // The pointer moves to (x, y) with no button held.
 void Move(TImage& image, std::int32_t x, std::int32_t y);
+
+// A click of the button with the mouse.
+void Click(TButton& button);
 
 // Chooses the item from its menu, as the user does.
 void Choose(TMenuItem& item);
@@ -90,6 +94,8 @@ public:
   virtual void PressKey(TKey key) = 0;
   // Clicks the box's "OK" button with the mouse.
   virtual void ClickOK() = 0;
+  // Clicks the close box in the box's title bar.
+  virtual void ClickCloseBox() = 0;
   // The top-left corner of the box's window on the screen, and moving it there.
   virtual std::pair<std::int32_t, std::int32_t> Position() const = 0;
   virtual void MoveTo(std::int32_t x, std::int32_t y) = 0;

@@ -79,6 +79,10 @@ public:
     ADD_FAILURE() << "the box «" << Caption() << "» has no OK button";
   }
 
+  // The offscreen platform draws no title bar: closed as its close box closes it, by a close
+  // event the box may refuse.
+  void ClickCloseBox() override { Window.close(); }
+
   std::pair<std::int32_t, std::int32_t> Position() const override { return {Window.x(), Window.y()}; }
 
   void MoveTo(std::int32_t x, std::int32_t y) override { Window.move(x, y); }
@@ -132,6 +136,8 @@ void Move(TImage& image, std::int32_t x, std::int32_t y) {
   const QWidget& widget = TNative::Widget(image);
   QTest::mouseMove(WindowOf(&widget), InWindow(&widget, {x, y}));
 }
+
+void Click(TButton& button) { QTest::mouseClick(&TNative::Widget(button), Qt::LeftButton); }
 
 void Choose(TMenuItem& item) { TNative::Action(item).trigger(); }
 

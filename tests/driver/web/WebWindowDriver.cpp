@@ -67,6 +67,11 @@ public:
     PageEvents::DispatchPending();
   }
 
+  void ClickCloseBox() override {
+    __asyncjs__quorvale_driver_mouse(quorvale_driver_close_box(Frame), -1, -1, PageButton(mbLeft), 1, 0);
+    PageEvents::DispatchPending();
+  }
+
   std::pair<std::int32_t, std::int32_t> Position() const override {
     const std::int32_t packed = quorvale_driver_box_position(Frame);
     return {packed >> 16, static_cast<std::int16_t>(packed & 0xFFFF)};
@@ -144,6 +149,11 @@ void DoubleClick(TImage& image, std::int32_t x, std::int32_t y, TMouseButton but
 
 void Move(TImage& image, std::int32_t x, std::int32_t y) {
   __asyncjs__quorvale_driver_mouse(TNative::Element(image), x, y, PageButton(mbLeft), 0, 1);
+  PageEvents::DispatchPending();
+}
+
+void Click(TButton& button) {
+  __asyncjs__quorvale_driver_mouse(TNative::Element(button), -1, -1, PageButton(mbLeft), 1, 0);
   PageEvents::DispatchPending();
 }
 

@@ -95,6 +95,16 @@ void Click(POINT point, TMouseButton button, int times) {
   }
 }
 
+// A left click in the middle of the control, handled before it returns.
+void ClickMiddle(HWND control) {
+  RECT bounds;
+  GetClientRect(control, &bounds);
+  POINT centre{bounds.right / 2, bounds.bottom / 2};
+  ClientToScreen(control, &centre);
+  Click(centre, mbLeft, 1);
+  SettleInput();
+}
+
 WORD VirtualKey(TKey key) {
   switch (key) {
     case TKey::Escape: return VK_ESCAPE;
@@ -177,15 +187,16 @@ public:
   void ClickOK() override {
     for (HWND child : Children(Window))
       if (ClassOf(child) == "Button" && WindowText(child) == "OK") {
-        RECT bounds;
-        GetClientRect(child, &bounds);
-        POINT centre{bounds.right / 2, bounds.bottom / 2};
-        ClientToScreen(child, &centre);
-        Click(centre, mbLeft, 1);
-        SettleInput();
+        ClickMiddle(child);
         return;
       }
     ADD_FAILURE() << "the box «" << Caption() << "» has no OK button";
+  }
+
+  // As the close box sends it; a dialog answers with a command that it posts itself.
+  void ClickCloseBox() override {
+    SendMessageW(Window, WM_SYSCOMMAND, SC_CLOSE, 0);
+    ProcessEvents();
   }
 
   std::pair<std::int32_t, std::int32_t> Position() const override {
@@ -309,6 +320,8 @@ void Move(TImage& image, std::int32_t x, std::int32_t y) {
   PointAt(OnScreen(TNative::Handle(image), x, y));
   SettleInput();
 }
+
+void Click(TButton& button) { ClickMiddle(TNative::Handle(button)); }
 
 // The command the menu sends its window when the item is chosen.
 void Choose(TMenuItem& item) {

@@ -5,14 +5,12 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "DevicePicture.h"
 #include "Dialogs.h"
 #include "Form.h"
 #include "GameMessages.h"
-#include "Image.h"
 #include "ScreenCentring.h"
 #include "Unit1.h"
 #include "WideText.h"
@@ -67,15 +65,12 @@ bool Inside(const RECT& inner, const RECT& outer) {
   return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right && inner.bottom <= outer.bottom;
 }
 
-// A form with a surface, shown and active, as the main window is when a game's message comes.
+// A form of the main window's size, shown and active, as the main window is when a game's
+// message comes.
 class MessageBoxTest : public ::testing::Test {
 protected:
   void SetUp() override {
     Form.SetClientSize(563, 292);
-    Image.SetAlign(alClient);
-    Image.OnMouseDown = [this](TObject*, TMouseButton, TShiftState, std::int32_t x, std::int32_t y) {
-      Presses.emplace_back(x, y);
-    };
     ASSERT_TRUE(Driver::ShowAndActivate(Form));
   }
 
@@ -84,52 +79,24 @@ protected:
   HWND Window() const { return TNative::Handle(Form); }
 
   TForm Form;
-  TImage Image{Form};
-  std::vector<std::pair<std::int32_t, std::int32_t>> Presses;
 };
 
-// Owned by the active form, the box has no taskbar button of its own, and closed any way it
-// gives the activation back to the form, which then takes the next press; while it is up the
-// form takes none.
-TEST_F(MessageBoxTest, OwnedByTheActiveFormWhichIsActiveAgainAfterAndTakesTheNextPress) {
-  struct Case {
-    const char* Name;
-    void (*Close)(Driver::TOpenBox& box, HWND window);
-  };
-  const Case cases[] = {
-      {"the OK button", [](Driver::TOpenBox& box, HWND) { box.ClickOK(); }},
-      {"Enter", [](Driver::TOpenBox& box, HWND) { box.PressKey(Driver::TKey::Return); }},
-      {"Esc", [](Driver::TOpenBox& box, HWND) { box.PressKey(Driver::TKey::Escape); }},
-      // As the close box sends it; the dialog answers with a command that it posts itself.
-      {"the close box",
-       [](Driver::TOpenBox&, HWND window) {
-         SendMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0);
-         Driver::ProcessEvents();
-       }},
-  };
-  for (const Case& c : cases) {
-    Presses.clear();
-    HWND owner = nullptr;
-    bool formEnabled = true;
-    bool closed = false;
-    const auto closer = Driver::WhenBoxOpens([&](Driver::TOpenBox& box) {
-      EXPECT_TRUE(box.WaitUntilActive()) << c.Name;
-      const HWND window = GetActiveWindow();
-      owner = GetWindow(window, GW_OWNER);
-      formEnabled = IsWindowEnabled(Window()) != FALSE;
-      Driver::Press(Image, 40, 40);
-      c.Close(box, window);
-      closed = !box.IsOpen();
-    });
-    ShowMessage(PlaceShipsMessage);
-    EXPECT_TRUE(closed) << c.Name;
-    EXPECT_EQ(owner, Window()) << c.Name;
-    EXPECT_FALSE(formEnabled) << c.Name;
-    EXPECT_TRUE(Presses.empty()) << c.Name << ": the press behind the box reached the form";
-    EXPECT_TRUE(Driver::WaitUntilActive(Window())) << c.Name << ": the form is not active again";
-    Driver::Press(Image, 100, 50);
-    EXPECT_EQ(Presses, (std::vector<std::pair<std::int32_t, std::int32_t>>{{100, 50}})) << c.Name;
-  }
+// Owned by the active form, the box has no taskbar button of its own; it keeps the form
+// disabled while it is up, and gives the activation back to it as it closes. How it closes is
+// the forms' contract (tests/platform/forms/contract).
+TEST_F(MessageBoxTest, OwnedByTheActiveFormWhichIsActiveAgainAfter) {
+  HWND owner = nullptr;
+  bool formEnabled = true;
+  const auto closer = Driver::WhenBoxOpens([&](Driver::TOpenBox& box) {
+    EXPECT_TRUE(box.WaitUntilActive());
+    owner = GetWindow(GetActiveWindow(), GW_OWNER);
+    formEnabled = IsWindowEnabled(Window()) != FALSE;
+    box.PressKey(Driver::TKey::Return);
+  });
+  ShowMessage(PlaceShipsMessage);
+  EXPECT_EQ(owner, Window());
+  EXPECT_FALSE(formEnabled);
+  EXPECT_TRUE(Driver::WaitUntilActive(Window())) << "the form is not active again";
 }
 
 // The box of every game message: captioned with the application's title, with no icon, the

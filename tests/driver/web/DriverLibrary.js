@@ -108,10 +108,6 @@ mergeInto(LibraryManager.library, {
     if (element.quorvaleDialog) QuorvaleBoxes.place(element.quorvaleDialog, x, y);
   },
 
-  // The frame of the modal box on top, or of the page's window when none is up.
-  quorvale_driver_top_box__deps: ['$QuorvalePage'],
-  quorvale_driver_top_box: function() { return QuorvalePage.activeFrame(); },
-
   quorvale_driver_page_title: function() {
     var size = lengthBytesUTF8(document.title) + 1;
     var copy = _malloc(size);

@@ -27,7 +27,6 @@ std::int32_t quorvale_driver_box_position(std::int32_t frame);
 void quorvale_driver_move_box(std::int32_t frame, std::int32_t x, std::int32_t y);
 // The number of the close box in the caption bar of a box's frame.
 std::int32_t quorvale_driver_close_box(std::int32_t frame);
-std::int32_t quorvale_driver_top_box();
 // The page's title, in memory the caller frees.
 char* quorvale_driver_page_title();
 }

@@ -16,6 +16,8 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # The build keeps its debugging symbols; the package does not need them, nor the sections that
 # name the compiler (app/CMakeLists.txt).
 set(CPACK_STRIP_FILES ON)
+# The same sources give the same package, whenever it is made.
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/PackageFileTimes.cmake)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)

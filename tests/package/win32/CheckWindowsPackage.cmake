@@ -1,6 +1,6 @@
 # Packs the build into a scratch folder and checks what a Windows player gets: a program file
-# that needs no DLL beside it, a zip that holds it alone, and one installer, which the test
-# installer.windows runs; each of them an x86-64 program.
+# that needs no DLL beside it, a zip that holds it alone, and one installer with its version,
+# which the test installer.windows runs; each of them an x86-64 program.
 
 # The machine a program file is made for, as its PE header names it (0x8664 for x86-64, 0x14c for
 # 32-bit x86), in result; "none" for a file that is no PE program. The header's offset is at 0x3C
@@ -68,6 +68,16 @@ foreach(program IN LISTS programs)
 endforeach()
 if(NOT programs MATCHES "/unpacked/.*/bin/${EXECUTABLE}\\.exe")
   message(FATAL_ERROR "the zip's program was not checked; the programs found: ${programs}")
+endif()
+
+# The installer's own version resource, in Russian as the program's, which Windows shows in the
+# file's properties.
+execute_process(COMMAND ${WINDRES} --input=${installers} --output-format=rc OUTPUT_VARIABLE resources
+                COMMAND_ERROR_IS_FATAL ANY)
+string(REPLACE "." ", " fixed_version "${VERSION}")
+if(NOT resources MATCHES "FILEVERSION ${fixed_version}\n" OR NOT resources MATCHES "\"ProductVersion\", \"${VERSION}\""
+   OR NOT resources MATCHES "\"Translation\", 0x419, 1251")
+  message(FATAL_ERROR "the installer's version resource is not version ${VERSION} in Russian:\n${resources}")
 endif()
 
 message(STATUS "${zips} and ${installers} check out, x86-64 programs all")

@@ -90,6 +90,8 @@ function(check_file FILE)
     if(writable_and_executable)
       math(EXPR at "${sections} + ${index} * 40")
       file(READ ${FILE} name OFFSET ${at} LIMIT 8)
+      # Up to the first zero byte that pads a shorter name.
+      string(REGEX MATCH "^[!-~]*" name "${name}")
       list(APPEND problems "the section ${name} is writable and executable")
     endif()
   endforeach()

@@ -2,21 +2,22 @@
 # that needs no DLL beside it, a zip that holds it alone, and one installer with its version,
 # which the test installer.windows runs; each of them an x86-64 program.
 
+include(${CMAKE_CURRENT_LIST_DIR}/PeHeader.cmake)
+
 # The machine a program file is made for, as its PE header names it (0x8664 for x86-64, 0x14c for
-# 32-bit x86), in result; "none" for a file that is no PE program. The header's offset is at 0x3C
-# of the DOS header; the machine field follows the header's "PE\0\0". Numbers are little-endian.
+# 32-bit x86), in result; "none" for a file that is no PE program. The machine field follows the
+# header's "PE\0\0".
 function(pe_machine file result)
   set(${result} none PARENT_SCOPE)
-  file(READ ${file} dos_header LIMIT 64 HEX)
-  if(NOT dos_header MATCHES "^4d5a.*(..)(..)(..)(..)$")
-    return()
-  endif()
-  math(EXPR offset "0x${CMAKE_MATCH_4}${CMAKE_MATCH_3}${CMAKE_MATCH_2}${CMAKE_MATCH_1}")
-  file(READ ${file} pe_header OFFSET ${offset} LIMIT 6 HEX)
-  if(pe_header MATCHES "^50450000(..)(..)$")
-    set(${result} 0x${CMAKE_MATCH_2}${CMAKE_MATCH_1} PARENT_SCOPE)
+  pe_header_offset(${file} header)
+  if(NOT header STREQUAL "")
+    math(EXPR at "${header} + 4")
+    pe_number(${file} ${at} 2 machine)
+    math(EXPR machine "${machine}" OUTPUT_FORMAT HEXADECIMAL)
+    set(${result} ${machine} PARENT_SCOPE)
   endif()
 endfunction()
+
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 execute_process(COMMAND cpack -B ${WORK} WORKING_DIRECTORY ${BUILD_DIR} RESULT_VARIABLE result OUTPUT_VARIABLE output

@@ -1,0 +1,37 @@
+# Reading a Windows program file's PE headers, whose numbers are little-endian.
+
+# The number of SIZE bytes at OFFSET in FILE, in OUT; empty where the file ends before them.
+function(pe_number file offset size out)
+  set(${out} "" PARENT_SCOPE)
+  file(READ ${file} hex OFFSET ${offset} LIMIT ${size} HEX)
+  string(LENGTH "${hex}" length)
+  math(EXPR wanted "${size} * 2")
+  if(NOT length EQUAL wanted)
+    return()
+  endif()
+  set(value "")
+  math(EXPR last "${size} - 1")
+  foreach(byte RANGE ${last})
+    math(EXPR at "${byte} * 2")
+    string(SUBSTRING "${hex}" ${at} 2 pair)
+    string(PREPEND value "${pair}")
+  endforeach()
+  math(EXPR value "0x${value}")
+  set(${out} ${value} PARENT_SCOPE)
+endfunction()
+
+# Where FILE's PE header starts, its "PE\0\0" followed by the COFF header, in OUT: the DOS
+# header ("MZ") names it at 0x3C. Empty for a file that is no PE program.
+function(pe_header_offset file out)
+  set(${out} "" PARENT_SCOPE)
+  pe_number(${file} 0 2 dos_signature)
+  if(NOT dos_signature STREQUAL "" AND dos_signature EQUAL 0x5a4d)
+    pe_number(${file} 60 4 offset)
+    if(NOT offset STREQUAL "")
+      pe_number(${file} ${offset} 4 signature)
+      if(NOT signature STREQUAL "" AND signature EQUAL 0x4550)
+        set(${out} ${offset} PARENT_SCOPE)
+      endif()
+    endif()
+  endif()
+endfunction()

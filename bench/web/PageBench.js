@@ -6,7 +6,7 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const {pathToFileURL} = require('node:url');
-const {launch} = require('../../platform/forms/web/HeadlessChromium');
+const {launch} = require('../../tests/web/Browser');
 
 const [pagePath, pressArgument] = process.argv.slice(2);
 if (!pagePath) {

@@ -1,5 +1,34 @@
-// Debian's headless Chromium for the page's tests, and the page opened in it.
-const {launch} = require('../../platform/forms/web/HeadlessChromium');
+// Debian's Chromium, headless through puppeteer-core, for the page's tests and its benchmark
+// (bench/web/PageBench.js), and the page opened in it. Offline: no network, no first-run work,
+// a fresh profile that puppeteer removes.
+const puppeteer = require('puppeteer-core');
+
+const chromiumFlags = [
+  '--disable-gpu',
+  '--disable-quic',
+  '--no-first-run',
+  '--disable-background-networking',
+  '--disable-component-update',
+  '--disable-sync',
+];
+
+// options.unpacedFrames: frames are drawn as soon as they are ready, not at the next tick of a
+// 60 Hz clock, so that a first paint is timed by the work before it and not by where the load
+// fell between two ticks.
+async function launch(options = {}) {
+  const args = [...chromiumFlags];
+  if (options.unpacedFrames) args.push('--disable-gpu-vsync', '--disable-frame-rate-limit');
+  // Chromium's sandbox cannot start as root, as in CI's containers.
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  return puppeteer.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    args,
+    defaultViewport: {width: options.width || 1024, height: options.height || 768,
+                      deviceScaleFactor: options.deviceScaleFactor || 1,
+                      isMobile: !!options.touch, hasTouch: !!options.touch},
+  });
+}
 
 // A page whose script errors and console errors fail the test that reads them; prepare, if
 // given, runs on the new tab before the page loads.

@@ -21,8 +21,14 @@ const limitSeconds = Number(process.env.QUORVALE_PAGE_TIMEOUT || 600);
 // The program's environment: the variables the tests read.
 const environment = Object.fromEntries(Object.entries(process.env).filter(([name]) => name.startsWith('QUORVALE_')));
 
+// The page's stylesheet and placement script, as the game's page carries them.
+const pageCode = path.join(__dirname, '../../platform/forms/web/page');
+const style = fs.readFileSync(path.join(pageCode, 'Page.css'), 'utf8');
+const placement = fs.readFileSync(path.join(pageCode, 'Placement.js'), 'utf8');
+
 const wrapper = `<!doctype html>
-<html><head><meta charset="utf-8"><title>test</title></head><body>
+<html><head><meta charset="utf-8"><title>test</title><style>${style}</style></head><body>
+<script>${placement}</script>
 <script>
 // Each line goes once the one before it is out, and the exit after all of them.
 var sent = Promise.resolve();

@@ -5,13 +5,15 @@
 #include "WebNative.h"
 
 struct TMenuItem::TImpl {
-  std::int32_t Element = quorvale_menu_item_create();
+  explicit TImpl(const std::string& caption) : Element(quorvale_menu_item_create(caption.c_str())) {}
+
+  std::int32_t Element;
   std::string Caption;
   bool Checked = false;
   bool Visible = true;
 };
 
-TMenuItem::TMenuItem(const std::string& caption) : Impl(std::make_unique<TImpl>()) {
+TMenuItem::TMenuItem(const std::string& caption) : Impl(std::make_unique<TImpl>(caption)) {
   SetCaption(caption);
   PageEvents::Listen(Impl->Element, [this](const PageEvents::TEvent& event) {
     if (event.Kind == PageEvents::Choose && OnClick) OnClick(this);

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-// What the page (Page*.js) does for the program. Elements are known by numbers that the
+// What the page (page/*.js) does for the program. Elements are known by numbers that the
 // page gives them; 0 is the page itself. Texts are UTF-8.
 extern "C" {
 
@@ -39,7 +39,8 @@ void quorvale_show_ended(const char* title, const char* message, const char* res
                          std::int32_t padding, std::int32_t fontPixels);
 
 std::int32_t quorvale_menu_bar_create();
-std::int32_t quorvale_menu_item_create();
+// The caption it is created with finds a menu title that the page's markup carries.
+std::int32_t quorvale_menu_item_create(const char* caption);
 void quorvale_menu_add(std::int32_t parent, std::int32_t item);
 void quorvale_menu_item_set_caption(std::int32_t id, const char* caption);
 void quorvale_menu_item_set_checked(std::int32_t id, std::int32_t checked);

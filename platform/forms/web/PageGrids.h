@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-// What the page (PageGrids.js) does for the grids of cells over a surface. The surface is known
+// What the page (page/Grids.js) does for the grids of cells over a surface. The surface is known
 // by its element's number; boxes are in its logical pixels, Left..Right − 1 and Top..Bottom − 1;
 // texts are UTF-8.
 extern "C" {

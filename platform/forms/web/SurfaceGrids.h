@@ -5,7 +5,7 @@
 #include "CellGrids.h"
 #include "PageEvents.h"
 
-// The grids of cells over a picture control, handed to the page (PageGrids.js): their cells, the
+// The grids of cells over a picture control, handed to the page (page/Grids.js): their cells, the
 // changes of their labels, the cursor and the announcements out, and the page's grid keys and
 // cell presses in. The grids' listener is this object's for as long as the control lives.
 class TSurfaceGrids {

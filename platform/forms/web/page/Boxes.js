@@ -9,20 +9,6 @@ mergeInto(LibraryManager.library, {
   $QuorvaleBoxes: {
     init: function() {
       if (typeof document == 'undefined') return;
-      QuorvalePage.addStyle([
-        '.q-titlebar { display: flex; align-items: center; height: 22px; padding: 0 2px 0 8px; background: var(--q-caption); font: 12px "Liberation Sans", Arial, sans-serif; cursor: default; user-select: none; }',
-        '.q-title { flex: 1; white-space: nowrap; overflow: hidden; }',
-        '.q-closebox { width: 22px; height: 18px; border: 0; background: transparent; color: inherit; font-family: inherit; font-size: 15px; line-height: 15px; padding: 0; }',
-        '.q-closebox:hover { background: #e81123; color: #fff; }',
-        '.q-label { position: absolute; white-space: pre; color: var(--q-window-text); }',
-        '.q-button { position: absolute; box-sizing: border-box; font: inherit; padding: 0; }',
-        'dialog.q-dialog { padding: 0; border: 1px solid var(--q-box-border); box-shadow: 0 4px 14px rgba(0,0,0,.35); }',
-        'dialog.q-dialog.q-placed { margin: 0; position: fixed; }',
-        'dialog.q-dialog::backdrop { background: transparent; }',
-        '.q-message > .q-client { padding: 22px 24px 12px 24px; min-width: 160px; }',
-        '.q-message .q-text { margin: 0 0 22px 0; white-space: pre-wrap; font-size: 12px; }',
-        '.q-message .q-button { position: static; display: block; width: 75px; height: 23px; margin-left: auto; }',
-      ]);
       QuorvalePage.boxKey = QuorvaleBoxes.modalKey;
     },
 
@@ -40,31 +26,26 @@ mergeInto(LibraryManager.library, {
       }
     },
 
+    // A frame built anew, or for a form, the one the page's markup carries, if it is still
+    // to be taken.
     newFrame: function(extraClass) {
-      var frame = document.createElement('div');
-      frame.className = 'q-frame' + (extraClass ? ' ' + extraClass : '');
-      var titleBar = document.createElement('div');
-      titleBar.className = 'q-titlebar';
-      var title = document.createElement('span');
-      title.className = 'q-title';
-      var closeBox = document.createElement('button');
-      closeBox.className = 'q-closebox';
-      closeBox.tabIndex = -1;
-      closeBox.textContent = '\u00d7';
+      var frame = extraClass ? null : QuorvalePage.take('.q-frame');
+      if (!frame) {
+        frame = document.createElement('div');
+        frame.className = 'q-frame' + (extraClass ? ' ' + extraClass : '');
+        frame.innerHTML = '<div class="q-titlebar"><span class="q-title"></span>' +
+          '<button class="q-closebox" tabindex="-1">\u00d7</button></div><div class="q-client"></div>';
+      }
+      var title = frame.querySelector('.q-title');
+      var closeBox = frame.querySelector('.q-closebox');
       closeBox.title = 'Закрыть';
       closeBox.setAttribute('aria-label', closeBox.title);
-      titleBar.appendChild(title);
-      titleBar.appendChild(closeBox);
-      var client = document.createElement('div');
-      client.className = 'q-client';
-      frame.appendChild(titleBar);
-      frame.appendChild(client);
       frame.quorvaleTitle = title;
-      frame.quorvaleClient = client;
+      frame.quorvaleClient = frame.querySelector('.q-client');
       var id = QuorvalePage.add(frame);
       title.id = 'q-title-' + id;
       closeBox.addEventListener('click', function() { QuorvalePage.post(QuorvalePage.CloseBox, id, id); });
-      QuorvaleBoxes.draggable(frame, titleBar);
+      QuorvaleBoxes.draggable(frame, frame.querySelector('.q-titlebar'));
       return frame;
     },
 

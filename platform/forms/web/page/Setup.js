@@ -1,8 +1,9 @@
 // The page side of the browser front end builds the forms, menus and controls as HTML
 // elements and queues what the user does to them; it is split by subject: the page's set-up
-// and event queue (this file), the page's window on its desktop (PageWindow.js) and its place in
-// the history (PageHistory.js), frames and boxes (PageBoxes.js), menus (PageMenus.js), the
-// surface with its input (PageSurface.js) and the grids of cells over it (PageGrids.js).
+// and event queue (this file), the page's window on its desktop (Window.js) and its place in the
+// history (History.js), frames and boxes (Boxes.js), menus (Menus.js), the surface with its
+// input (Surface.js) and the grids of cells over it (Grids.js). Their look is the page's one
+// stylesheet (Page.css), and the windows' place on the page Placement.js's.
 // It never calls into the program: the program takes the queued events when it is ready for
 // them (quorvale_next_event), and sleeps in __asyncjs__quorvale_wait_event until one comes, so
 // that a handler may wait on a modal box. Asyncify keeps the program's stack through the calls
@@ -18,8 +19,8 @@ mergeInto(LibraryManager.library, {
     // The frames of the open modal boxes, the topmost last.
     modals: [],
     mainFrame: 0,
-    // The keys of the box on top while one is open, else of the menu bar (PageBoxes.js and
-    // PageMenus.js give them).
+    // The keys of the box on top while one is open, else of the menu bar (Boxes.js and
+    // Menus.js give them).
     boxKey: null,
     menuKey: null,
     // Event kinds, as PageEvents.h numbers them.
@@ -27,32 +28,11 @@ mergeInto(LibraryManager.library, {
 
     init: function() {
       if (typeof document == 'undefined') return;
-      QuorvalePage.addStyle([
-        // The window's colours follow the browser's light or dark scheme, and its changes while
-        // the page is open: the system colours (clBtnFace, clWindowText; CssColor.h names them)
-        // are CSS's, and the rest is drawn to go with them. The boards keep their own.
-        ':root { color-scheme: light dark;',
-        '  --q-btn-face: light-dark(ButtonFace, Canvas); --q-window-text: light-dark(ButtonText, CanvasText);',
-        '  --q-menu: light-dark(#f2f2f2, #2b2b2b); --q-menu-border: light-dark(#999, #5c5c5c);',
-        '  --q-bar-hover: light-dark(#cce8ff, #1f4a73); --q-menu-hover: light-dark(#91c9f7, #2f6aa3);',
-        '  --q-separator: light-dark(#ccc, #555); --q-caption: light-dark(#d7dce4, #30353d); --q-box-border: light-dark(#777, #8a8a8a); }',
-        '.q-frame { position: relative; font: 11px "MS Sans Serif", "Liberation Sans", Arial, sans-serif; color: var(--q-window-text); background: var(--q-btn-face); }',
-        '.q-client { position: relative; overflow: hidden; }',
-        '.q-item.q-hidden, .q-hidden { display: none !important; }',
-      ]);
       document.addEventListener('keydown', function(e) {
         var handler = QuorvalePage.modals.length ? QuorvalePage.boxKey : QuorvalePage.menuKey;
         if (handler) handler(e);
       }, true);
       window.addEventListener('focus', function() { QuorvalePage.activate(); });
-    },
-
-    // Each subject brings its own rules.
-    addStyle: function(rules) {
-      if (typeof document == 'undefined') return;
-      var style = document.createElement('style');
-      style.textContent = rules.join('\n');
-      document.head.appendChild(style);
     },
 
     add: function(element) {
@@ -62,6 +42,19 @@ mergeInto(LibraryManager.library, {
     },
 
     frame: function(id) { return QuorvalePage.elements[id]; },
+
+    // An element of the window that the page's markup carries, drawn before the program started
+    // (inert until the program shows it), taken over by the program as it builds that window:
+    // the first element that selector finds, with that text where one is given, and the
+    // program has not taken yet, else null.
+    take: function(selector, text) {
+      var element = Array.prototype.find.call(document.querySelectorAll(selector + '[data-q-markup]'), function(e) {
+        return text === undefined || e.textContent === text;
+      });
+      if (!element) return null;
+      element.removeAttribute('data-q-markup');
+      return element;
+    },
 
     frameOf: function(element) {
       var frame = element.closest('.q-frame');
@@ -152,9 +145,8 @@ mergeInto(LibraryManager.library, {
   // The main window: the page's own window, which captions the page too.
   quorvale_form_show_main__deps: ['$QuorvalePage', '$QuorvaleWindow', '$QuorvaleHistory'],
   quorvale_form_show_main: function(id) {
-    // The copy of this window that the page drew before the program started gives way to it.
-    document.querySelectorAll('[data-q-shell]').forEach(function(copy) { copy.remove(); });
     var frame = QuorvalePage.frame(id);
+    frame.inert = false;
     frame.classList.add('q-main');
     frame.classList.remove('q-hidden');
     QuorvaleWindow.show(frame);

@@ -4,15 +4,7 @@
 
 mergeInto(LibraryManager.library, {
   $QuorvaleSurface__deps: ['$QuorvalePage'],
-  $QuorvaleSurface__postset: 'QuorvaleSurface.init();',
   $QuorvaleSurface: {
-    init: function() {
-      QuorvalePage.addStyle([
-        '.q-image { position: absolute; left: 0; top: 0; overflow: hidden; }',
-        '.q-image > canvas, .q-image > img { position: absolute; left: 0; top: 0; }',
-      ]);
-    },
-
     shiftOf: function(e) {
       var shift = 0;
       if (e.shiftKey) shift |= 1;
@@ -76,7 +68,7 @@ mergeInto(LibraryManager.library, {
   },
 
   // A picture, to a screen reader, named as the program names it; a surface with grids over it
-  // is the group of its grids (PageGrids.js).
+  // is the group of its grids (page/Grids.js).
   quorvale_image_set_accessible_name__deps: ['$QuorvalePage'],
   quorvale_image_set_accessible_name: function(id, name) {
     var box = QuorvalePage.elements[id];

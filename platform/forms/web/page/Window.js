@@ -1,8 +1,7 @@
 // The page's window, for the browser front end: the main form drawn as a window on a desktop,
-// centred in the viewport as a desktop centres it on the screen, with its caption bar, the
-// program's icon and a close box; scaled down as a whole where the viewport is smaller than it,
-// as a phone's is. The page itself never scrolls or zooms, and only the three buttons of a
-// mouse act on it. Once the game has ended, a window of the same look in its place says so.
+// placed as Placement.js places it, with its caption bar, the program's icon and a close box.
+// The page itself never scrolls or zooms, and only the three buttons of a mouse act on it.
+// Once the game has ended, a window of the same look in its place says so.
 
 mergeInto(LibraryManager.library, {
   $QuorvaleWindow__deps: ['$QuorvalePage'],
@@ -11,23 +10,9 @@ mergeInto(LibraryManager.library, {
     // The main window's scale on the page: 1, or less where it is scaled down to fit.
     fit: 1,
     iconUrl: null,
-    // The desktop kept around a window that had to be scaled down, in CSS pixels.
-    margin: 4,
 
     init: function() {
       if (typeof document == 'undefined') return;
-      QuorvalePage.addStyle([
-        // One colour in light and dark schemes alike, as a desktop's background is.
-        'html, body { height: 100%; }',
-        'html { touch-action: manipulation; }',
-        'body { margin: 0; overflow: hidden; background: #3d6a84; }',
-        '.q-window { position: fixed; left: 0; top: 0; transform-origin: 0 0; border: 1px solid #53606c; box-shadow: 0 8px 28px rgba(0,0,0,.4); touch-action: none; user-select: none; -webkit-user-select: none; -webkit-touch-callout: none; -webkit-tap-highlight-color: transparent; }',
-        '.q-window > .q-titlebar { display: flex; }',
-        '.q-icon { width: 16px; height: 16px; margin-right: 6px; }',
-        '.q-ended > .q-titlebar > .q-closebox { display: none; }',
-        '.q-ended > .q-client { text-align: center; font-family: "Liberation Sans", Arial, sans-serif; }',
-        '.q-ended button { font: inherit; padding: 4px 16px; }',
-      ]);
       window.addEventListener('resize', function() {
         document.querySelectorAll('.q-window').forEach(QuorvaleWindow.place);
       });
@@ -69,26 +54,10 @@ mergeInto(LibraryManager.library, {
       return QuorvaleWindow.fit;
     },
 
-    // Centres the window, scaled down to fit a smaller viewport; its client area's top left
-    // falls on a whole device pixel, so that the surface's pixels are the screen's.
     place: function(frame) {
       if (frame.classList.contains('q-hidden')) return;
       frame.quorvalePlaced = true;
-      var room = document.documentElement;
-      var width = frame.offsetWidth, height = frame.offsetHeight;
-      var fit = 1;
-      if (width > room.clientWidth || height > room.clientHeight) {
-        var margin = 2 * QuorvaleWindow.margin;
-        fit = Math.max(0.1, Math.min((room.clientWidth - margin) / width, (room.clientHeight - margin) / height));
-      }
-      var ratio = window.devicePixelRatio || 1;
-      var client = frame.quorvaleClient;
-      var clientX = (frame.clientLeft + client.offsetLeft) * fit;
-      var clientY = (frame.clientTop + client.offsetTop) * fit;
-      var snap = function(v) { return Math.round(v * ratio) / ratio; };
-      var left = snap((room.clientWidth - width * fit) / 2 + clientX) - clientX;
-      var top = snap((room.clientHeight - height * fit) / 2 + clientY) - clientY;
-      frame.style.transform = 'translate(' + left + 'px, ' + top + 'px)' + (fit < 1 ? ' scale(' + fit + ')' : '');
+      var fit = QuorvalePlacement.place(frame);
       if (frame.classList.contains('q-main')) QuorvaleWindow.fit = fit;
     },
   },
@@ -104,16 +73,20 @@ mergeInto(LibraryManager.library, {
     return Math.max(1, (window.devicePixelRatio || 1) * (inWindow ? QuorvaleWindow.mainFit() : 1));
   },
 
-  // The page's icon in the browser's tab and on the window's caption bar.
+  // The page's icon in the browser's tab and on the window's caption bar; the tab's is the
+  // page's own where its markup names one.
   quorvale_set_icon__deps: ['$QuorvalePage', '$QuorvaleWindow'],
   quorvale_set_icon: function(name) {
     var url = QuorvalePage.pictureUrl(UTF8ToString(name));
     if (!url) return;
     QuorvaleWindow.iconUrl = url;
-    var link = document.createElement('link');
-    link.rel = 'icon';
-    link.href = url;
-    document.head.appendChild(link);
+    var link = document.querySelector('link[rel="icon"]');
+    if (!link) {
+      link = document.createElement('link');
+      link.rel = 'icon';
+      document.head.appendChild(link);
+    }
+    if (link.href !== url) link.href = url;
   },
 
   // The page after the main window has closed: it says so, in the program's words, and offers

@@ -1,6 +1,6 @@
 // The page's place in the browser's history, for the browser front end: Alt+Left, Alt+Right, a
 // phone's back gesture and the browser's back button would take the page, and the game on it,
-// away, as the mouse's back and forward buttons would (PageWindow.js keeps those). The keys do
+// away, as the mouse's back and forward buttons would (Window.js keeps those). The keys do
 // nothing on the page. For the rest, from the player's first press or key on, the page keeps an
 // entry of its own in the history above the one it was loaded as: going back lands on the page
 // itself, still playing, which puts its entry back at once.

@@ -19,15 +19,6 @@ mergeInto(LibraryManager.library, {
 
     init: function() {
       if (typeof document == 'undefined') return;
-      QuorvalePage.addStyle([
-        '.q-grids, .q-grid, .q-row, .q-cell { position: absolute; }',
-        '.q-grids { left: 0; top: 0; }',
-        '.q-row { left: 0; }',
-        '.q-cell { top: 0; outline: none; }',
-        // The browser's own focus ring, inside the cell's grid lines.
-        '.q-grids.q-cursor-shown .q-cell.q-cursor:focus-visible { outline: auto 2px; outline-offset: -4px; }',
-        '.q-announce { position: absolute; width: 1px; height: 1px; overflow: hidden; clip-path: inset(50%); white-space: nowrap; }',
-      ]);
       // Focus that falls to nothing (a box closed, the menus left) comes back to the boards; so
       // does focus that a closed box gives back to a cell the cursor has left meanwhile.
       var settleLater = function(stale) { setTimeout(function() { QuorvaleGrids.settleAll(stale); }); };

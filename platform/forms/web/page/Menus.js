@@ -11,22 +11,6 @@ mergeInto(LibraryManager.library, {
 
     init: function() {
       if (typeof document == 'undefined') return;
-      QuorvalePage.addStyle([
-        '.q-menubar { display: flex; height: 20px; background: var(--q-btn-face); font: 12px "Liberation Sans", Arial, sans-serif; user-select: none; position: relative; z-index: 1; }',
-        '.q-item { position: relative; display: flex; align-items: center; cursor: default; white-space: nowrap; outline: none; }',
-        '.q-menubar > .q-item { padding: 0 7px; }',
-        '.q-menubar > .q-item > .q-check { display: none; }',
-        '.q-menubar > .q-item:hover, .q-menubar > .q-item:focus, .q-menubar > .q-item.q-open { background: var(--q-bar-hover); }',
-        '.q-menu { display: none; position: absolute; left: 0; top: 20px; min-width: 160px; padding: 2px; background: var(--q-menu); border: 1px solid var(--q-menu-border); box-shadow: 2px 2px 3px rgba(0,0,0,.25); }',
-        '.q-item.q-open > .q-menu { display: block; }',
-        '.q-menu > .q-item { height: 22px; padding: 0 20px 0 0; }',
-        '.q-menu > .q-item:hover, .q-menu > .q-item:focus { background: var(--q-menu-hover); }',
-        '.q-check { display: inline-block; width: 24px; text-align: center; }',
-        '.q-checked > .q-check::before { content: "\\2713"; }',
-        '.q-item.q-separator { height: 7px; padding: 0; pointer-events: none; }',
-        '.q-item.q-separator > * { display: none; }',
-        '.q-item.q-separator::after { content: ""; flex: 1; margin: 0 2px 0 26px; border-top: 1px solid var(--q-separator); }',
-      ]);
       // A press anywhere but in an open menu closes it, as on the desktop.
       document.addEventListener('mousedown', function(e) {
         if (QuorvaleMenus.openMenu && !e.target.closest('.q-menubar')) QuorvaleMenus.closeMenus(false);
@@ -167,26 +151,28 @@ mergeInto(LibraryManager.library, {
 
   quorvale_menu_bar_create__deps: ['$QuorvalePage', '$QuorvaleMenus'],
   quorvale_menu_bar_create: function() {
-    var bar = document.createElement('div');
-    bar.className = 'q-menubar';
-    bar.setAttribute('role', 'menubar');
+    var bar = QuorvalePage.take('.q-menubar');
+    if (!bar) {
+      bar = document.createElement('div');
+      bar.className = 'q-menubar';
+      bar.setAttribute('role', 'menubar');
+    }
     return QuorvalePage.add(bar);
   },
 
+  // A title of the menu bar that the page's markup carries is taken by its caption.
   quorvale_menu_item_create__deps: ['$QuorvalePage', '$QuorvaleMenus'],
-  quorvale_menu_item_create: function() {
-    var item = document.createElement('div');
-    item.className = 'q-item';
-    item.tabIndex = -1;
-    item.setAttribute('role', 'menuitem');
-    var check = document.createElement('span');
-    check.className = 'q-check';
-    // The mark is told by the checked state, not read as part of the name.
-    check.setAttribute('aria-hidden', 'true');
-    var caption = document.createElement('span');
-    caption.className = 'q-caption';
-    item.appendChild(check);
-    item.appendChild(caption);
+  quorvale_menu_item_create: function(text) {
+    var item = QuorvalePage.take('.q-menubar > .q-item', UTF8ToString(text));
+    if (!item) {
+      item = document.createElement('div');
+      item.className = 'q-item';
+      item.tabIndex = -1;
+      item.setAttribute('role', 'menuitem');
+      // The mark is told by the checked state, not read as part of the name.
+      item.innerHTML = '<span class="q-check" aria-hidden="true"></span><span class="q-caption"></span>';
+    }
+    var caption = item.querySelector('.q-caption');
     item.quorvaleCaption = caption;
     // A press on a title opens or closes its menu; a click on an item chooses it.
     item.addEventListener('mousedown', function(e) {
@@ -217,7 +203,8 @@ mergeInto(LibraryManager.library, {
     var parent = QuorvalePage.elements[parentId];
     var item = QuorvalePage.elements[itemId];
     if (parent.classList.contains('q-menubar')) {
-      parent.appendChild(item);
+      // A title taken from the markup is in its place already.
+      if (item.parentElement !== parent) parent.appendChild(item);
       return;
     }
     if (!parent.quorvaleMenu) {

@@ -30,10 +30,13 @@ async function launch(options = {}) {
   });
 }
 
-// A page whose script errors and console errors fail the test that reads them; prepare, if
-// given, runs on the new tab before the page loads.
+// A page whose script errors, console errors and breaches of its Content-Security-Policy fail
+// the test that reads them; prepare, if given, runs on the new tab before the page loads.
 async function openPage(browser, url, prepare) {
   const page = await browser.newPage();
+  await page.evaluateOnNewDocument(() => document.addEventListener('securitypolicyviolation', (e) => {
+    console.error(`blocked by the page's policy: ${e.violatedDirective} ${e.blockedURI}`);
+  }));
   if (prepare) await prepare(page);
   const problems = [];
   page.on('pageerror', (error) => problems.push(String(error)));

@@ -241,6 +241,8 @@ mergeInto(LibraryManager.library, {
   quorvale_form_set_menu__deps: ['$QuorvalePage'],
   quorvale_form_set_menu: function(formId, barId) {
     var frame = QuorvalePage.frame(formId);
-    frame.insertBefore(QuorvalePage.elements[barId], frame.quorvaleClient);
+    var bar = QuorvalePage.elements[barId];
+    // A menu bar taken from the markup is in its place already.
+    if (bar.nextElementSibling !== frame.quorvaleClient) frame.insertBefore(bar, frame.quorvaleClient);
   },
 });

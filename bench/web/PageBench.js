@@ -52,8 +52,8 @@ async function firstFrame(browser, url) {
   return (paint.ts - start.ts) / 1000;
 }
 
-// The time from the load until the program's own window has taken the copy's place and been
-// drawn, ready for input: read on the page's clock after that frame, in loads of their own, as
+// The time from the load until the program has taken over the window of the page's markup and
+// shown it as its own, drawn and ready for input: read on the page's clock after that frame, in loads of their own, as
 // the watch it needs is work the loads above would not have.
 async function programShown(browser, url) {
   const page = await browser.newPage();

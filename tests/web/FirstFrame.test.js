@@ -17,8 +17,8 @@ const {url, pagePath} = require('./Playing');
 // that starts it.
 const withoutProgram = (() => {
   const page = fs.readFileSync(pagePath, 'utf8');
-  const program = /<template id="q-program">[\s\S]*<\/template>\s*<script>[\s\S]*?<\/script>/;
-  assert.match(page, program, 'the page carries its program in a template of its own');
+  const program = /<script type="application\/gzip" id="q-program">[^<]*<\/script>\s*<script>[\s\S]*?<\/script>/;
+  assert.match(page, program, 'the page carries its program in an element of its own');
   const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'quorvale-first-frame-')), 'first-frame.html');
   fs.writeFileSync(file, page.replace(program, ''));
   return pathToFileURL(file).href;

@@ -1,0 +1,63 @@
+// Finishes a page that emscripten has linked, with node alone:
+// - The program's script, which the page's shell holds in <template id="q-program"> to start
+//   after the first frame, is carried compressed (gzip, base64) in a data block of the same id,
+//   which no browser runs: the page is half the size, and its parser reads half as much before
+//   the first frame. The shell's starter unpacks and runs it.
+// - The page's Content-Security-Policy goes in as its first element: the page runs and styles
+//   only what it carries, each inline script (the program's as unpacked) and style sheet named
+//   by its hash, compiles WebAssembly only from its own bytes and shows pictures only from data:
+//   URLs; it fetches, frames, sends and submits nothing.
+// A head's addition, if given, goes in first, and directives given after it add to the policy,
+// as the web app's manifest and service worker need. The target is written whole or not at all.
+//   node FinishPage.js SOURCE.html TARGET.html [ADDITION.html [DIRECTIVE...]]
+const crypto = require('node:crypto');
+const fs = require('node:fs');
+const zlib = require('node:zlib');
+
+const [source, target, addition, ...directives] = process.argv.slice(2);
+const fail = (message) => {
+  console.error(`FinishPage.js: ${message}`);
+  process.exit(1);
+};
+if (!source || !target) fail('usage: node FinishPage.js SOURCE.html TARGET.html [ADDITION.html [DIRECTIVE...]]');
+
+let page = fs.readFileSync(source, 'utf8');
+if (addition) page = page.replace('</head>', () => fs.readFileSync(addition, 'utf8') + '</head>');
+
+// Every inline script and style sheet; a script or style with attributes, a source from
+// outside, would be one the policy does not allow.
+const inline = (element) => [...page.matchAll(new RegExp(`<${element}>([\\s\\S]*?)</${element}>`, 'g'))].map((m) => m[1]);
+const hash = (text) => `'sha256-${crypto.createHash('sha256').update(text, 'utf8').digest('base64')}'`;
+if (/<script\s/.test(page) || /<style\s/.test(page) || / style="/.test(page)) {
+  fail(`${source}: expected inline scripts and style sheets with no attributes, and no style attributes`);
+}
+const scripts = inline('script').map(hash);
+const styles = inline('style').map(hash);
+
+const held = /<template id="q-program"><script>([\s\S]*?)<\/script><\/template>/;
+const program = page.match(held);
+if (!program) fail(`${source}: expected the program's script in <template id="q-program">`);
+const packed = zlib.gzipSync(Buffer.from(program[1], 'utf8'), {level: 9}).toString('base64');
+page = page.replace(held, () => `<script type="application/gzip" id="q-program">${packed}</script>`);
+
+// Each directive by its name, with its sources; one given again adds its sources to the first.
+const policy = new Map([
+  ['default-src', ["'none'"]],
+  ['script-src', [...scripts, "'wasm-unsafe-eval'"]],
+  ['style-src', styles],
+  ['img-src', ['data:']],
+  ['base-uri', ["'none'"]],
+  ['form-action', ["'none'"]],
+]);
+for (const directive of directives) {
+  const [name, ...sources] = directive.trim().split(/\s+/);
+  policy.set(name, [...(policy.get(name) || []), ...sources]);
+}
+const content = [...policy].map(([name, sources]) => [name, ...sources].join(' ')).join('; ');
+const charset = '<meta charset="utf-8">\n';
+if (!page.includes(charset)) fail(`${source}: expected ${charset.trim()}`);
+page = page.replace(charset, () => `${charset}<meta http-equiv="Content-Security-Policy" content="${content}">\n`);
+
+const scratch = `${target}.part`;
+fs.writeFileSync(scratch, page);
+fs.renameSync(scratch, target);

@@ -13,14 +13,15 @@ const {PNG} = require('pngjs');
 const {launch, openPage} = require('./Browser');
 const {url, pagePath} = require('./Playing');
 
-// The page as its first frame shows it, with the program it carries left out, and the script
-// that starts it.
+// The page as its first frame shows it: its program's carriers left out, and the script that
+// starts it, the page's last.
 const withoutProgram = (() => {
   const page = fs.readFileSync(pagePath, 'utf8');
-  const program = /<script type="application\/gzip" id="q-program">[^<]*<\/script>\s*<script>[\s\S]*?<\/script>/;
-  assert.match(page, program, 'the page carries its program in an element of its own');
+  const carriers = /<script type="application\/gzip" id="q-(module|program)">[^<]*<\/script>\n?/g;
+  const starter = /<script>(?:(?!<script>)[\s\S])*<\/script>\s*<\/body>/;
+  assert.equal(page.match(carriers).length, 2, 'the page carries its program\'s script and module');
   const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'quorvale-first-frame-')), 'first-frame.html');
-  fs.writeFileSync(file, page.replace(program, ''));
+  fs.writeFileSync(file, page.replace(carriers, '').replace(starter, '</body>'));
   return pathToFileURL(file).href;
 })();
 

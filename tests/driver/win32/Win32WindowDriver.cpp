@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 
 #include "DevicePicture.h"
 #include "EventLoop.h"
@@ -28,6 +29,45 @@ bool PumpUntil(const std::function<bool()>& condition) {
     MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
   }
   return true;
+}
+
+// The client area of a top-level window as the device context shows it, read from the point
+// of the context at the client's top-left corner.
+std::vector<std::uint32_t> ClientPixels(HWND window, HDC source, POINT corner) {
+  RECT client;
+  GetClientRect(window, &client);
+  return DevicePicture(client.right, client.bottom, [&](HDC context) {
+    BitBlt(context, 0, 0, client.right, client.bottom, source, corner.x, corner.y, SRCCOPY);
+  });
+}
+
+// Wine keeps what a window paints in memory of its own and hands it to the X server later: the
+// screen shows the window's painting once the X server holds the window at its size.
+bool ScreenShowsPainting(HWND window) {
+  POINT corner{0, 0};
+  ClientToScreen(window, &corner);
+  const HDC screen = GetDC(nullptr);
+  const HDC own = GetDCEx(window, nullptr, DCX_CACHE);
+  const bool same = ClientPixels(window, screen, corner) == ClientPixels(window, own, POINT{0, 0});
+  ReleaseDC(window, own);
+  ReleaseDC(nullptr, screen);
+  return same;
+}
+
+// Runs the event loop until two looks one after the other find the window with the frame, or
+// with one frame in both when none is given, and the screen showing its painting.
+bool WaitUntilScreenShows(HWND window, const std::optional<RECT>& frame) {
+  RECT last{};
+  int looks = 0;
+  return PumpUntil([&] {
+    RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    RECT now;
+    GetWindowRect(window, &now);
+    const bool placed = frame ? EqualRect(&now, &*frame) != FALSE : looks == 0 || EqualRect(&now, &last) != FALSE;
+    looks = placed && ScreenShowsPainting(window) ? looks + 1 : 0;
+    last = now;
+    return looks == 2;
+  });
 }
 
 bool IsActive(HWND window) { return GetForegroundWindow() == window && GetActiveWindow() == window; }
@@ -274,6 +314,10 @@ UINT WorkingDpi(HWND window) {
   const TFormWindow* form = TFormWindow::Of(GetAncestor(window, GA_ROOT));
   return form != nullptr ? form->Dpi() : GetDpiForWindow(window);
 }
+
+bool WaitUntilOnScreen(HWND window) { return WaitUntilScreenShows(window, std::nullopt); }
+
+bool WaitUntilOnScreen(HWND window, const RECT& frame) { return WaitUntilScreenShows(window, frame); }
 
 bool ShowAndActivate(TForm& form) {
   form.Show();

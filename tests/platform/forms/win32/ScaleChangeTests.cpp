@@ -13,7 +13,8 @@ namespace {
 
 // The main window moved to a screen of another scale, as the system tells it: the new dpi and
 // the frame it suggests there, as large as the old one in the new scale, at the same place.
-void MoveToScreenOfDpi(TForm& form, UINT dpi) {
+// False if the window system did not give the window that frame in time.
+bool MoveToScreenOfDpi(TForm& form, UINT dpi) {
   const HWND window = TNative::Handle(form);
   const UINT old = Driver::WorkingDpi(window);
   RECT frame;
@@ -21,7 +22,7 @@ void MoveToScreenOfDpi(TForm& form, UINT dpi) {
   RECT suggested{frame.left, frame.top, frame.left + MulDiv(frame.right - frame.left, static_cast<int>(dpi), static_cast<int>(old)),
                  frame.top + MulDiv(frame.bottom - frame.top, static_cast<int>(dpi), static_cast<int>(old))};
   SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
-  Driver::ProcessEvents();
+  return Driver::WaitUntilOnScreen(window, suggested);
 }
 
 class ScaleChange : public GameWindowFixture {
@@ -61,7 +62,7 @@ protected:
 
 // Moved before the first game, the window plays at the new scale from the start.
 TEST_F(ScaleChange, BeforeTheFirstGameThePressesLandOnTheCellsUnderThePointer) {
-  MoveToScreenOfDpi(Form, 144);
+  ASSERT_TRUE(MoveToScreenOfDpi(Form, 144));
   Choose(Form.N7);
   PlaceFleetOnTopRow();
   EXPECT_EQ(PlayerShips(), (std::vector<TCell>{{1, 1}, {2, 1}, {3, 1}, {4, 1}}));
@@ -75,14 +76,14 @@ TEST_F(ScaleChange, BeforeTheFirstGameThePressesLandOnTheCellsUnderThePointer) {
 TEST_F(ScaleChange, DuringAGameThePressesLandOnTheCellsUnderThePointer) {
   Choose(Form.N7);
   PressLeftCell(1, 2);
-  MoveToScreenOfDpi(Form, 144);
+  ASSERT_TRUE(MoveToScreenOfDpi(Form, 144));
   PressLeftCell(2, 3);
   ExpectBoardsDrawnAtTheScaleOf(144);
-  MoveToScreenOfDpi(Form, 120);
+  ASSERT_TRUE(MoveToScreenOfDpi(Form, 120));
   PressLeftCell(3, 4);
   PressLeftCell(4, 1);
   EXPECT_EQ(PlayerShips(), (std::vector<TCell>{{1, 2}, {2, 3}, {3, 4}, {4, 1}}));
-  MoveToScreenOfDpi(Form, 96);
+  ASSERT_TRUE(MoveToScreenOfDpi(Form, 96));
   PressRightCell(4, 4);
   EXPECT_EQ(PlayerShots(), (std::vector<TCell>{{4, 4}}));
   ExpectBoardsDrawnAtTheScaleOf(96);

@@ -12,6 +12,7 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Win32Native.h"
+#include "Win32Driver.h"
 #include "WindowDriver.h"
 
 namespace {
@@ -87,8 +88,6 @@ public:
     ReleaseDC(nullptr, screen);
   }
 
-  bool operator==(const TScreenShot& other) const { return Pixels == other.Pixels; }
-
   COLORREF Pixel(std::int32_t x, std::int32_t y) const {
     const std::uint32_t word = Pixels[static_cast<std::size_t>(ToDevice(y, Dpi)) * static_cast<std::size_t>(Width) +
                                       static_cast<std::size_t>(ToDevice(x, Dpi))];
@@ -110,25 +109,11 @@ private:
   std::vector<std::uint32_t> Pixels;
 };
 
-// What the screen shows once the window and its controls have painted: Wine puts a window's
-// painting on the X server a moment later, so the screen is read until it stays the same.
-TScreenShot Shown(HWND window) {
-  const auto settle = [window] {
-    RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-    for (int i = 0; i < 5; ++i) {
-      Driver::ProcessEvents();
-      MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-    }
-  };
-  settle();
-  TScreenShot shot(window);
-  for (int round = 0; round < 50; ++round) {
-    settle();
-    TScreenShot next(window);
-    if (next == shot) break;
-    shot = std::move(next);
-  }
-  return shot;
+// The frame of a window on the screen, in screen pixels.
+RECT Frame(HWND window) {
+  RECT frame;
+  GetWindowRect(window, &frame);
+  return frame;
 }
 
 // Runs the case around making and showing a window: the scheme it starts with, and the one it
@@ -157,7 +142,8 @@ TEST(SystemColors, TheAboutBoxTakesTheSchemesFaceAndButtonText) {
     TAboutBox about;
     ASSERT_TRUE(Driver::ShowAndActivate(about)) << c.Name;
     const TScheme scheme = steps.WhileShown();
-    const TScreenShot shot = Shown(TNative::Handle(about));
+    ASSERT_TRUE(Driver::WaitUntilOnScreen(TNative::Handle(about))) << c.Name;
+    const TScreenShot shot(TNative::Handle(about));
 
     EXPECT_EQ(shot.Pixel(290, 30), scheme.Face) << c.Name << ": the face beside the labels";
     EXPECT_EQ(shot.Pixel(260, 110), scheme.Face) << c.Name << ": the label has no background of its own";
@@ -180,8 +166,10 @@ TEST(SystemColors, TheMainWindowShowsTheSchemesFaceBesideTheBoardsOwnColours) {
     const std::int32_t surfaceWidth = form.ClientWidth();
     const std::int32_t surfaceHeight = form.ClientHeight();
     form.SetClientSize(surfaceWidth + 40, surfaceHeight + 30);
+    const RECT grown = Frame(TNative::Handle(form));
     const TScheme scheme = steps.WhileShown();
-    const TScreenShot shot = Shown(TNative::Handle(form.Image1));
+    ASSERT_TRUE(Driver::WaitUntilOnScreen(TNative::Handle(form), grown)) << c.Name << ": the grown window on the screen";
+    const TScreenShot shot(TNative::Handle(form.Image1));
 
     const TBoardFrame frame = LeftBoardFrame(form.Geometry);
     EXPECT_EQ(shot.Pixel(10, 10), RGB(255, 255, 255)) << c.Name << ": the canvas's white beside the boards";

@@ -1,22 +1,9 @@
 #include "GameInvariants.h"
 #include "GameMessages.h"
 #include "GameWindowFixture.h"
+#include "Levels.h"
 
 namespace {
-
-struct LevelCase {
-  const char* Name;
-  TMenuItem TForm1::*Item;
-  std::int32_t GridSize;
-};
-
-void PrintTo(const LevelCase& level, std::ostream* out) { *out << level.Name; }
-
-const LevelCase Levels[] = {
-    {"Easy", &TForm1::N7, GridSizeEasy},
-    {"Normal", &TForm1::N8, GridSizeNormal},
-    {"Hard", &TForm1::N9, GridSizeHard},
-};
 
 class WholeGameThroughTheWindow : public GameWindowFixture, public ::testing::WithParamInterface<LevelCase> {
 protected:

@@ -4,24 +4,11 @@
 #include "GameInvariants.h"
 #include "GameMessages.h"
 #include "GameWindowFixture.h"
+#include "Levels.h"
 
 namespace {
 
 using Driver::TKey;
-
-struct LevelCase {
-  const char* Name;
-  TMenuItem TForm1::*Item;
-  std::int32_t GridSize;
-};
-
-void PrintTo(const LevelCase& level, std::ostream* out) { *out << level.Name; }
-
-const LevelCase Levels[] = {
-    {"Easy", &TForm1::N7, GridSizeEasy},
-    {"Normal", &TForm1::N8, GridSizeNormal},
-    {"Hard", &TForm1::N9, GridSizeHard},
-};
 
 // Plays on the boards with the keyboard alone: every move of the cursor and every press is a
 // key typed into the window.

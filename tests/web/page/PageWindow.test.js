@@ -26,6 +26,17 @@ async function layout(game) {
   });
 }
 
+// Opens the game after another page, for the history to go back to, and places a ship at А1 on
+// the easy board.
+async function shipPlacedAfterAnotherPage(game) {
+  await game.page.goto('data:text/html,<p>before</p>');
+  await game.page.goto(url);
+  await game.page.waitForSelector('.q-main .q-menubar');
+  await game.choose('Игра', 'Легко');
+  await game.press('Enter');
+  await game.clickCell('left', 4, 1, 1);
+}
+
 function assertCentred(place, what) {
   const {viewport, frame} = place;
   assert.ok(Math.abs(frame.left + frame.width / 2 - viewport.width / 2) <= 1, `${what}: centred across`);
@@ -93,13 +104,7 @@ test('the close box on the caption ends the game as «Выход» does, on a pa
 }));
 
 test('the back and forward buttons of a mouse neither press the board nor take the game away', () => withGame(async (game) => {
-  // A page before the game's, for the back button to go to.
-  await game.page.goto('data:text/html,<p>before</p>');
-  await game.page.goto(url);
-  await game.page.waitForSelector('.q-main .q-menubar');
-  await game.choose('Игра', 'Легко');
-  await game.press('Enter');
-  await game.clickCell('left', 4, 1, 1);
+  await shipPlacedAfterAnotherPage(game);
   const history = await game.page.evaluate(() => [history.length, location.href]);
   for (const button of ['back', 'forward']) {
     await game.clickCell('left', 4, 2, 2, button);
@@ -117,13 +122,7 @@ test('the back and forward buttons of a mouse neither press the board nor take t
 }));
 
 test('Alt+Left, Alt+Right and going back in the history, as a phone\'s back gesture does, keep the page and the game on it', () => withGame(async (game) => {
-  // A page before the game's, for going back to.
-  await game.page.goto('data:text/html,<p>before</p>');
-  await game.page.goto(url);
-  await game.page.waitForSelector('.q-main .q-menubar');
-  await game.choose('Игра', 'Легко');
-  await game.press('Enter');
-  await game.clickCell('left', 4, 1, 1);
+  await shipPlacedAfterAnotherPage(game);
   // Marks this document: a page loaded again would not carry it.
   await game.page.evaluate(() => {
     window.quorvaleSameDocument = true;

@@ -248,6 +248,15 @@ class Board:
     def press(self, place):
         press(self.cells[place])
 
+    def holds_focus(self):
+        return any(cell.get_state_set().contains(Atspi.StateType.FOCUSED) for cell in self.cells.values())
+
+
+def wait_until_boards_focused(left, right):
+    """The boards take the keyboard's focus back a moment after their window is in front
+    again; a press before that moves no focus that a screen reader could hear."""
+    wait_for("the boards to hold the keyboard's focus", lambda: left.holds_focus() or right.holds_focus())
+
 
 def play(game, side, outcome):
     left_table, right_table, said = wait_for("the two boards", game.boards)
@@ -259,6 +268,7 @@ def play(game, side, outcome):
     fleet = [(1, column) for column in range(side)]
     heard = game.heard
     game.wait_until_active()
+    wait_until_boards_focused(left, right)
     for place in fleet:
         heard.forget()
         left.press(place)
@@ -269,6 +279,7 @@ def play(game, side, outcome):
         expect(said.get_name() == "%s: %s." % (left.name(place), SHIP), "placing is announced")
     game.close_box(OPEN_FIRE)
     game.wait_until_active()
+    wait_until_boards_focused(left, right)
 
     # Fire at every cell of the computer's board in turn until the game ends. Each shot's
     # result, and the computer's reply, are read from the cells.

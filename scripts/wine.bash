@@ -5,10 +5,8 @@
 #   "$wine_server" -k | -w             stops the server of $WINEPREFIX, or waits until it ends
 #   wine_step COMMAND...               runs a step of setting Wine up with its output kept aside;
 #                                      if it fails, prints that output and names the step
-# Every program here is 64-bit. Debian's `wine`, and with it `wineboot`, `reg` and the rest,
-# starts the 32-bit loader whenever wine32 is installed, which fails on a machine that runs no
-# 32-bit program; where it runs, it hands a 64-bit program on to the 64-bit loader in a second
-# process. Neither is used. Needs the Debian package wine64.
+# Every program here is 64-bit, so every call goes straight to the 64-bit loader, never through
+# Debian's wrapper scripts, which choose a loader of their own. Needs the Debian package wine64.
 
 wine_loader=$(command -v wine64 || echo /usr/lib/wine/wine64)
 if [ ! -x "$wine_loader" ]; then

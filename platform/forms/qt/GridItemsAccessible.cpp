@@ -67,7 +67,7 @@ bool TCellAccessible::isValid() const {
   return Place.Row < side && Place.Column < side;
 }
 
-QWindow* TCellAccessible::window() const { return Owner.window(); }
+QWindow* TLeafAccessible::window() const { return Owner.window(); }
 
 QAccessibleInterface* TCellAccessible::parent() const { return Owner.Table(Place.Grid); }
 
@@ -101,7 +101,5 @@ void* TCellAccessible::interface_cast(QAccessible::InterfaceType type) {
 void TCellAccessible::doAction(const QString& actionName) {
   if (actionName == pressAction() && isValid()) Owner.Press(Place);
 }
-
-QWindow* TAnnouncementAccessible::window() const { return Owner.window(); }
 
 QAccessibleInterface* TAnnouncementAccessible::parent() const { return const_cast<TGridsAccessible*>(&Owner); }

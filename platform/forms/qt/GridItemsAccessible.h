@@ -55,23 +55,33 @@ private:
   const std::int32_t Grid;
 };
 
-// A cell: its label («В2, пусто») for a name, and the press.
-class TCellAccessible : public QAccessibleInterface,
-                        public QAccessibleTableCellInterface,
-                        public QAccessibleActionInterface {
+// An item of the grids with no children of its own, in the window of the grids.
+class TLeafAccessible : public QAccessibleInterface {
 public:
-  TCellAccessible(const TGridsAccessible& owner, TGridPlace place) : Owner(owner), Place(place) {}
+  explicit TLeafAccessible(const TGridsAccessible& owner) : Owner(owner) {}
 
-  bool isValid() const override;
   QObject* object() const override { return nullptr; }
   QWindow* window() const override;
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-  QAccessibleInterface* parent() const override;
   QAccessibleInterface* child(int) const override { return nullptr; }
   int childCount() const override { return 0; }
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-  QString text(QAccessible::Text t) const override;
   void setText(QAccessible::Text, const QString&) override {}
+
+protected:
+  const TGridsAccessible& Owner;
+};
+
+// A cell: its label («В2, пусто») for a name, and the press.
+class TCellAccessible : public TLeafAccessible,
+                        public QAccessibleTableCellInterface,
+                        public QAccessibleActionInterface {
+public:
+  TCellAccessible(const TGridsAccessible& owner, TGridPlace place) : TLeafAccessible(owner), Place(place) {}
+
+  bool isValid() const override;
+  QAccessibleInterface* parent() const override;
+  QString text(QAccessible::Text t) const override;
   QRect rect() const override;
   QAccessible::Role role() const override { return QAccessible::Cell; }
   QAccessible::State state() const override;
@@ -91,32 +101,23 @@ public:
   QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
-  const TGridsAccessible& Owner;
   const TGridPlace Place;
 };
 
 // What a screen reader speaks of the last change: a notification shown anew with each.
-class TAnnouncementAccessible : public QAccessibleInterface {
+class TAnnouncementAccessible : public TLeafAccessible {
 public:
-  explicit TAnnouncementAccessible(const TGridsAccessible& owner) : Owner(owner) {}
+  using TLeafAccessible::TLeafAccessible;
 
   void Say(const std::string& text) { Said = QString::fromStdString(text); }
 
   bool isValid() const override { return true; }
-  QObject* object() const override { return nullptr; }
-  QWindow* window() const override;
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QAccessibleInterface* parent() const override;
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
   QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? Said : QString(); }
-  void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override { return {}; }
   QAccessible::Role role() const override { return QAccessible::Notification; }
   QAccessible::State state() const override { return {}; }
 
 private:
-  const TGridsAccessible& Owner;
   QString Said;
 };

@@ -26,21 +26,32 @@ desktop_start() {
   fifo=$(mktemp -u)
   mkfifo -m 600 "$fifo"
   Xvfb -displayfd 3 -screen 0 1280x800x24 "${root[@]}" -nolisten tcp 3>"$fifo" >"$xvfb_log" 2>&1 &
-  desktop_pids+=($!)
+  local xvfb=$!
+  desktop_pids+=("$xvfb")
   read -r display <"$fifo" || true
   rm -f "$fifo"
   [ -n "$display" ] || { echo "desktop_start: Xvfb did not start" >&2; return 1; }
   export DISPLAY=:$display
 
+  # openbox names itself on the root window once it manages the screen. It gives up at once
+  # when it cannot open the display, as it once did on a loaded machine just after Xvfb was
+  # ready: it is started again then, a few times.
   openbox >"$openbox_log" 2>&1 &
-  desktop_pids+=($!)
-  # openbox names itself on the root window once it manages the screen.
-  local _
-  for _ in $(seq 200); do
+  local openbox=$! starts=1 deadline=$((SECONDS + 30))
+  desktop_pids+=("$openbox")
+  while [ "$SECONDS" -lt "$deadline" ]; do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    kill -0 "$xvfb" 2>/dev/null || { echo "desktop_start: Xvfb on $DISPLAY has ended" >&2; return 1; }
+    if ! kill -0 "$openbox" 2>/dev/null; then
+      [ "$starts" -lt 3 ] || break
+      sleep 1
+      openbox >>"$openbox_log" 2>&1 &
+      openbox=$! starts=$((starts + 1))
+      desktop_pids+=("$openbox")
+    fi
     sleep 0.05
   done
-  echo "desktop_start: openbox did not start on $DISPLAY" >&2
+  echo "desktop_start: openbox did not start on $DISPLAY (started $starts times)" >&2
   return 1
 }
 

@@ -6,7 +6,7 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const {pathToFileURL} = require('node:url');
-const {launch} = require('../../tests/web/Browser');
+const {launch, close} = require('../../tests/web/Browser');
 
 const [pagePath, pressArgument] = process.argv.slice(2);
 if (!pagePath) {
@@ -164,7 +164,7 @@ async function pressTimes(browser, url) {
     await loadTimes(browser, pathToFileURL(path.resolve(pagePath)).href, pathToFileURL(bare).href);
     await pressTimes(browser, pathToFileURL(path.resolve(pagePath)).href);
   } finally {
-    await browser.close();
+    await close(browser);
     fs.rmSync(folder, {recursive: true, force: true});
   }
 })().catch((error) => {

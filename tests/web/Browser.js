@@ -48,4 +48,16 @@ async function openPage(browser, url, prepare) {
   return page;
 }
 
-module.exports = {launch, openPage};
+// Closes the browser, and kills it where it has not closed within the time: a browser stuck in
+// a page is not to hold its test past the test's own limit.
+async function close(browser, seconds = 10) {
+  let timer;
+  const late = new Promise((resolve) => {
+    timer = setTimeout(resolve, seconds * 1000, false);
+  });
+  const closed = await Promise.race([browser.close().then(() => true, () => false), late]);
+  clearTimeout(timer);
+  if (!closed) browser.process()?.kill('SIGKILL');
+}
+
+module.exports = {launch, openPage, close};

@@ -8,7 +8,7 @@ const os = require('node:os');
 const path = require('node:path');
 const {pathToFileURL} = require('node:url');
 const {PNG} = require('pngjs');
-const {launch} = require('../Browser');
+const {launch, close} = require('../Browser');
 
 const [program, ...programArguments] = process.argv.slice(2);
 if (!program) {
@@ -16,7 +16,8 @@ if (!program) {
   process.exit(2);
 }
 
-const limitSeconds = Number(process.env.QUORVALE_PAGE_TIMEOUT || 600);
+// Below CTest's own limit of a test, so that a run that hangs is ended here, where it can say why.
+const limitSeconds = Number(process.env.QUORVALE_PAGE_TIMEOUT || 240);
 
 // The program's environment: the variables the tests read.
 const environment = Object.fromEntries(Object.entries(process.env).filter(([name]) => name.startsWith('QUORVALE_')));
@@ -45,7 +46,11 @@ var Module = {
 <script src="${pathToFileURL(path.resolve(program)).href}"></script>
 </body></html>`;
 
+// The input last given, named when the program hangs.
+let lastAction = 'none';
+
 async function perform(page, action) {
+  lastAction = JSON.stringify(action);
   if (action.type === 'key') {
     if (action.shift) await page.keyboard.down('Shift');
     await page.keyboard.press(action.key);
@@ -90,12 +95,12 @@ async function perform(page, action) {
     await tab.goto(pathToFileURL(page).href);
     // A box that never closes would hold the program for good.
     const stuck = new Promise((resolve) => setTimeout(() => {
-      process.stderr.write(`no exit within ${limitSeconds} s\n`);
+      process.stderr.write(`no exit within ${limitSeconds} s; the input last given: ${lastAction}\n`);
       resolve(1);
     }, limitSeconds * 1000).unref());
     code = await Promise.race([exited, failed, stuck]);
   } finally {
-    await browser.close();
+    await close(browser);
     fs.rmSync(folder, {recursive: true, force: true});
   }
   // Set rather than exited with, so that the output still in the pipe gets out first.

@@ -8,7 +8,7 @@ const test = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
-const {launch, openPage} = require('../Browser');
+const {launch, openPage, close} = require('../Browser');
 const {pagePath, url: pageUrl} = require('./Playing');
 const {serve} = require('./StaticServer');
 
@@ -64,7 +64,7 @@ test('the one-file page allows nothing beyond itself, asks for nothing, and noth
     assert.deepEqual(requests, [pageUrl]);
     assert.deepEqual(page.problems, []);
   } finally {
-    await browser.close();
+    await close(browser);
   }
 });
 
@@ -78,7 +78,7 @@ test('the web app allows nothing beyond its own folder, asks only for its own fi
     assert.deepEqual(requests.filter((address) => !address.startsWith(server.url)), []);
     assert.deepEqual(page.problems, []);
   } finally {
-    await browser.close();
+    await close(browser);
     await server.close();
   }
 });

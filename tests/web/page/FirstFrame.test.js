@@ -10,7 +10,7 @@ const os = require('node:os');
 const path = require('node:path');
 const {pathToFileURL} = require('node:url');
 const {PNG} = require('pngjs');
-const {launch, openPage} = require('../Browser');
+const {launch, openPage, close} = require('../Browser');
 const {url, pagePath} = require('./Playing');
 
 // The page as its first frame shows it: its program's carriers left out, and the script that
@@ -70,7 +70,7 @@ async function withBrowser(options, body) {
   try {
     await body(browser);
   } finally {
-    await browser.close();
+    await close(browser);
   }
 }
 

@@ -1,7 +1,7 @@
 // The game's page as a player sees and works it: real mouse and key events through the
 // DevTools protocol, and what the screen shows read back from screenshots.
 const {PNG} = require('pngjs');
-const {launch, openPage} = require('../Browser');
+const {launch, openPage, close} = require('../Browser');
 
 // The window's layout, as the game lays it out in its 563 × 292 client area.
 const ClientWidth = 563;
@@ -40,7 +40,7 @@ class GamePage {
   }
 
   async close() {
-    await this.browser.close();
+    await close(this.browser);
   }
 
   // The client area's top left on the page, below the menu bar, and the scale of the window

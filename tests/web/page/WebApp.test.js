@@ -7,7 +7,7 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const {launch, openPage} = require('../Browser');
+const {launch, openPage, close} = require('../Browser');
 const {GamePage} = require('./GamePage');
 const {PlaceShips, Won, Lost, levels, placeFleet, fireUntilTheEnd} = require('./Playing');
 const {serve} = require('./StaticServer');
@@ -24,7 +24,7 @@ async function withServedApp(body) {
   try {
     await body({browser, folder, server});
   } finally {
-    await browser.close();
+    await close(browser);
     await server.close();
     fs.rmSync(folder, {recursive: true, force: true});
   }

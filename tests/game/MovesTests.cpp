@@ -8,7 +8,7 @@ namespace {
 
 // A game of the given size in its placement phase, with the computer's fleet on the first
 // GridSize cells of the diagonal.
-class MovesTest : public ::testing::Test {
+class Moves : public ::testing::Test {
 protected:
   void StartGame(std::int32_t gridSize) {
     State.GridSize = gridSize;
@@ -30,7 +30,7 @@ protected:
   TGameState State;
 };
 
-TEST_F(MovesTest, ComputerFleetRedrawsOccupiedCellsWithoutCountingThem) {
+TEST_F(Moves, ComputerFleetRedrawsOccupiedCellsWithoutCountingThem) {
   State.GridSize = GridSizeEasy;
   BeginPlacement(State);
   TScriptedDraw draw;
@@ -50,7 +50,7 @@ TEST_F(MovesTest, ComputerFleetRedrawsOccupiedCellsWithoutCountingThem) {
   EXPECT_EQ(GameInvariantBreaches(State), "");
 }
 
-TEST_F(MovesTest, ComputerFleetDoesNothingOutsidePlacementOrBeforeTheFirstGame) {
+TEST_F(Moves, ComputerFleetDoesNothingOutsidePlacementOrBeforeTheFirstGame) {
   TScriptedDraw draw;  // any draw at all fails the test
   PlaceComputerFleet(State, draw.Draw());
   State.GridSize = GridSizeNormal;
@@ -58,7 +58,7 @@ TEST_F(MovesTest, ComputerFleetDoesNothingOutsidePlacementOrBeforeTheFirstGame) 
   EXPECT_EQ(State.ComputerBoard.Count(CellShip), 0);
 }
 
-TEST_F(MovesTest, PlayerPlacementAddsAShipOnlyOnAnEmptyCellOfTheGrid) {
+TEST_F(Moves, PlayerPlacementAddsAShipOnlyOnAnEmptyCellOfTheGrid) {
   StartGame(GridSizeEasy);
   EXPECT_EQ(PlacePlayerShip(State, {2, 3}), TPlacement::Placed);
   EXPECT_EQ((State.PlayerBoard[{2, 3}]), CellShip);
@@ -85,7 +85,7 @@ TEST_F(MovesTest, PlayerPlacementAddsAShipOnlyOnAnEmptyCellOfTheGrid) {
   EXPECT_EQ(GameInvariantBreaches(State), "");
 }
 
-TEST_F(MovesTest, PlacementIsCompleteWithTheLastShipAndRefusedInBattle) {
+TEST_F(Moves, PlacementIsCompleteWithTheLastShipAndRefusedInBattle) {
   StartGame(GridSizeNormal);
   for (std::int32_t column = 1; column <= 5; ++column) PlacePlayerShip(State, {column, 6});
   EXPECT_FALSE(PlacementComplete(State));
@@ -97,7 +97,7 @@ TEST_F(MovesTest, PlacementIsCompleteWithTheLastShipAndRefusedInBattle) {
   EXPECT_EQ(State.PlayerShipsPlaced, 6);
 }
 
-TEST_F(MovesTest, PlayerShotMarksTheComputerBoardAndRefusesMarkedCells) {
+TEST_F(Moves, PlayerShotMarksTheComputerBoardAndRefusesMarkedCells) {
   StartBattle(GridSizeEasy);
   struct Case {
     TCell Cell;
@@ -119,14 +119,14 @@ TEST_F(MovesTest, PlayerShotMarksTheComputerBoardAndRefusesMarkedCells) {
   }
 }
 
-TEST_F(MovesTest, PlayerShotIsRefusedDuringPlacement) {
+TEST_F(Moves, PlayerShotIsRefusedDuringPlacement) {
   StartGame(GridSizeEasy);
   EXPECT_EQ(FirePlayerShot(State, {1, 1}), TPlayerShot::Refused);
   EXPECT_EQ((State.ComputerBoard[{1, 1}]), CellShip);
   EXPECT_EQ(State.PlayerHits, 0);
 }
 
-TEST_F(MovesTest, TheHitOnTheLastComputerShipWinsAtOnce) {
+TEST_F(Moves, TheHitOnTheLastComputerShipWinsAtOnce) {
   StartBattle(GridSizeEasy);
   for (std::int32_t i = 1; i <= 3; ++i) EXPECT_EQ(FirePlayerShot(State, {i, i}), TPlayerShot::Hit);
   EXPECT_EQ(FirePlayerShot(State, {4, 4}), TPlayerShot::Win);
@@ -134,7 +134,7 @@ TEST_F(MovesTest, TheHitOnTheLastComputerShipWinsAtOnce) {
   EXPECT_EQ(State.ComputerShots.Count(CellFired), 0) << "the computer does not fire after the win";
 }
 
-TEST_F(MovesTest, ComputerShotRedrawsFiredCellsUntilAFreshOne) {
+TEST_F(Moves, ComputerShotRedrawsFiredCellsUntilAFreshOne) {
   StartBattle(GridSizeEasy);
   TScriptedDraw draw;
   draw.AppendCell(3, 1);
@@ -154,7 +154,7 @@ TEST_F(MovesTest, ComputerShotRedrawsFiredCellsUntilAFreshOne) {
 }
 
 // The limit is GridSize^2 attempts plus one last: 17 draws at GridSize 4.
-TEST_F(MovesTest, ComputerLosesItsTurnWhenAllSeventeenDrawsFallOnFiredCells) {
+TEST_F(Moves, ComputerLosesItsTurnWhenAllSeventeenDrawsFallOnFiredCells) {
   StartBattle(GridSizeEasy);
   TScriptedDraw opening;
   opening.AppendCell(1, 1);  // a hit
@@ -178,7 +178,7 @@ TEST_F(MovesTest, ComputerLosesItsTurnWhenAllSeventeenDrawsFallOnFiredCells) {
   EXPECT_EQ(GameInvariantBreaches(State), "");
 }
 
-TEST_F(MovesTest, TheLastOfTheSeventeenDrawsStillFiresWhenItFindsAFreshCell) {
+TEST_F(Moves, TheLastOfTheSeventeenDrawsStillFiresWhenItFindsAFreshCell) {
   StartBattle(GridSizeEasy);
   TScriptedDraw opening;
   opening.AppendCell(4, 4);
@@ -193,7 +193,7 @@ TEST_F(MovesTest, TheLastOfTheSeventeenDrawsStillFiresWhenItFindsAFreshCell) {
   EXPECT_EQ(draw.Remaining(), 0u);
 }
 
-TEST_F(MovesTest, TheHitOnThePlayersLastShipIsALoss) {
+TEST_F(Moves, TheHitOnThePlayersLastShipIsALoss) {
   StartBattle(GridSizeEasy);
   TScriptedDraw draw;
   for (std::int32_t column = 1; column <= 4; ++column) draw.AppendCell(column, 1);
@@ -203,7 +203,7 @@ TEST_F(MovesTest, TheHitOnThePlayersLastShipIsALoss) {
   EXPECT_EQ(GameInvariantBreaches(State), "");
 }
 
-TEST_F(MovesTest, ComputerShotIsRefusedWithoutADrawOutsideTheBattle) {
+TEST_F(Moves, ComputerShotIsRefusedWithoutADrawOutsideTheBattle) {
   TScriptedDraw draw;  // any draw fails the test
   EXPECT_EQ(FireComputerShot(State, draw.Draw()).Outcome, TComputerShot::Refused) << "before the first game";
   StartGame(GridSizeNormal);

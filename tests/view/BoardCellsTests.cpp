@@ -17,9 +17,9 @@ struct TPress {
 
 // The boards of a game at the design size, with every press and every change recorded. The
 // tests stand in for the game by writing its record between refreshes.
-class BoardCellsTest : public ::testing::Test {
+class BoardCells : public ::testing::Test {
 protected:
-  BoardCellsTest() {
+  BoardCells() {
     Cells.OnChanges = [this](const TGridChanges& changes) { Told.push_back(changes); };
   }
 
@@ -51,7 +51,7 @@ protected:
   std::vector<TGridChanges> Told;
 };
 
-TEST_F(BoardCellsTest, OffersNoGridBeforeTheFirstGame) {
+TEST_F(BoardCells, OffersNoGridBeforeTheFirstGame) {
   EXPECT_EQ(Cells.GridCount(), 0);
   for (TGridKey key : {TGridKey::Right, TGridKey::NextGrid, TGridKey::Press}) EXPECT_FALSE(Cells.HandleKey(key));
   EXPECT_TRUE(Presses.empty());
@@ -59,7 +59,7 @@ TEST_F(BoardCellsTest, OffersNoGridBeforeTheFirstGame) {
   EXPECT_TRUE(Told.empty());
 }
 
-TEST_F(BoardCellsTest, NamesBothBoardsAndTheirCells) {
+TEST_F(BoardCells, NamesBothBoardsAndTheirCells) {
   StartPlacement(6);
   ASSERT_EQ(Cells.GridCount(), 2);
   EXPECT_EQ(Cells.GridName(0), "Ваша доска");
@@ -72,7 +72,7 @@ TEST_F(BoardCellsTest, NamesBothBoardsAndTheirCells) {
   EXPECT_EQ(Cells.CellBounds({1, 0, 0}), (TGridBox{291, 20, 332, 61}));
 }
 
-TEST_F(BoardCellsTest, ArrowsStopAtTheEdgesAndTabChangesBoards) {
+TEST_F(BoardCells, ArrowsStopAtTheEdgesAndTabChangesBoards) {
   const struct {
     const char* Name;
     std::vector<TGridKey> Keys;
@@ -100,7 +100,7 @@ TEST_F(BoardCellsTest, ArrowsStopAtTheEdgesAndTabChangesBoards) {
 }
 
 // Every press must land on the cell the cursor names, on either board and at every level.
-TEST_F(BoardCellsTest, PressesTheCursorsCellAtItsCentre) {
+TEST_F(BoardCells, PressesTheCursorsCellAtItsCentre) {
   for (std::int32_t gridSize : {GridSizeEasy, GridSizeNormal, GridSizeHard}) {
     StartPlacement(gridSize);
     for (std::int32_t grid = 0; grid < 2; ++grid)
@@ -123,7 +123,7 @@ TEST_F(BoardCellsTest, PressesTheCursorsCellAtItsCentre) {
   EXPECT_EQ(HitTestLeftBoard(Geometry, 4, Presses[0].X, Presses[0].Y), (TCell{2, 2}));
 }
 
-TEST_F(BoardCellsTest, ShowsTheCursorFromTheFirstKeyUntilTheNextMousePress) {
+TEST_F(BoardCells, ShowsTheCursorFromTheFirstKeyUntilTheNextMousePress) {
   StartPlacement(4);
   EXPECT_FALSE(Cells.CursorShown());
   Cells.MousePressed();
@@ -141,7 +141,7 @@ TEST_F(BoardCellsTest, ShowsTheCursorFromTheFirstKeyUntilTheNextMousePress) {
   EXPECT_TRUE(Told.back().CursorMoved);
 }
 
-TEST_F(BoardCellsTest, TheCursorGoesToTheBoardThePhasePlays) {
+TEST_F(BoardCells, TheCursorGoesToTheBoardThePhasePlays) {
   StartPlacement(8);
   Keys({TGridKey::End, TGridKey::Down, TGridKey::Down});
   StartBattle();
@@ -154,7 +154,7 @@ TEST_F(BoardCellsTest, TheCursorGoesToTheBoardThePhasePlays) {
   EXPECT_EQ(Cells.Cursor(), (TGridPlace{0, 0, 0}));
 }
 
-TEST_F(BoardCellsTest, TheComputersBoardShowsNoShipThatWasNotHit) {
+TEST_F(BoardCells, TheComputersBoardShowsNoShipThatWasNotHit) {
   StartPlacement(8);
   for (std::int32_t column = 1; column <= 8; ++column) Game.ComputerBoard[{column, column}] = CellShip;
   Cells.Refresh();
@@ -172,7 +172,7 @@ TEST_F(BoardCellsTest, TheComputersBoardShowsNoShipThatWasNotHit) {
     }
 }
 
-TEST_F(BoardCellsTest, AnnouncesEachPressByWhatItChanged) {
+TEST_F(BoardCells, AnnouncesEachPressByWhatItChanged) {
   StartPlacement(4);
   Game.PlayerBoard[{1, 1}] = CellShip;
   Cells.Refresh();
@@ -200,7 +200,7 @@ TEST_F(BoardCellsTest, AnnouncesEachPressByWhatItChanged) {
   EXPECT_TRUE(Told.empty()) << "nothing changed, nothing told";
 }
 
-TEST_F(BoardCellsTest, ANewGameTellsItsChangesAndLeavesTheSayingToItsMessages) {
+TEST_F(BoardCells, ANewGameTellsItsChangesAndLeavesTheSayingToItsMessages) {
   StartPlacement(4);
   Game.PlayerBoard[{1, 1}] = CellShip;
   Cells.Refresh();

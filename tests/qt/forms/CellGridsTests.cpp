@@ -50,7 +50,7 @@ private:
   static std::int32_t Left(std::int32_t grid) { return grid == 0 ? 10 : 100; }
 };
 
-class CellGridsTest : public ::testing::Test {
+class CellGrids : public ::testing::Test {
 protected:
   void SetUp() override {
     Form.SetClientSize(200, 100);
@@ -68,7 +68,7 @@ protected:
   TThreeByThree Grids;
 };
 
-TEST_F(CellGridsTest, EachGridIsATableOfItsCellsByRowAndColumnAndThenComesTheAnnouncement) {
+TEST_F(CellGrids, EachGridIsATableOfItsCellsByRowAndColumnAndThenComesTheAnnouncement) {
   QAccessibleInterface* surface = Accessible();
   ASSERT_EQ(surface->childCount(), 3);
   EXPECT_EQ(surface->child(2)->role(), QAccessible::Notification);
@@ -107,7 +107,7 @@ TEST_F(CellGridsTest, EachGridIsATableOfItsCellsByRowAndColumnAndThenComesTheAnn
 
 // A press that opens a box must not hold up the screen reader's call: it comes once the call
 // has returned.
-TEST_F(CellGridsTest, ACellsOneActionPressesItAfterTheCallReturns) {
+TEST_F(CellGrids, ACellsOneActionPressesItAfterTheCallReturns) {
   QAccessibleInterface* cell = Accessible()->child(1)->tableInterface()->cellAt(1, 2);
   QAccessibleActionInterface* action = cell->actionInterface();
   ASSERT_NE(action, nullptr);
@@ -118,7 +118,7 @@ TEST_F(CellGridsTest, ACellsOneActionPressesItAfterTheCallReturns) {
   EXPECT_EQ(Grids.Presses, (std::vector<TGridPlace>{{1, 1, 2}}));
 }
 
-TEST_F(CellGridsTest, TheSurfaceTakesTheBoardsKeysAndLeavesOthersAndThoseTheGridsRefuseToTheWindow) {
+TEST_F(CellGrids, TheSurfaceTakesTheBoardsKeysAndLeavesOthersAndThoseTheGridsRefuseToTheWindow) {
   ASSERT_TRUE(Surface().hasFocus());
   struct KeyCase {
     Qt::Key Key;

@@ -22,7 +22,7 @@
 namespace {
 
 // A form with the menu bar shown, as the user meets it.
-class MenuBarTest : public ::testing::Test {
+class MenuBar : public ::testing::Test {
 protected:
   void ShowForm() {
     Form.SetMenu(Menu);
@@ -47,7 +47,7 @@ protected:
 };
 
 // The game moves the marks itself; a choice must not flip them on the way.
-TEST_F(MenuBarTest, ChoosingAnItemLeavesItsCheckMarkAsSetCheckedLeftIt) {
+TEST_F(MenuBar, ChoosingAnItemLeavesItsCheckMarkAsSetCheckedLeftIt) {
   TMenuItem game("Игра");
   TMenuItem easy("Легко");
   TMenuItem normal("Нормально");
@@ -75,7 +75,7 @@ TEST_F(MenuBarTest, ChoosingAnItemLeavesItsCheckMarkAsSetCheckedLeftIt) {
   EXPECT_EQ(clicks, 3);
 }
 
-TEST_F(MenuBarTest, AnInvisibleTopLevelItemKeepsItsWholeMenuOutOfReach) {
+TEST_F(MenuBar, AnInvisibleTopLevelItemKeepsItsWholeMenuOutOfReach) {
   TMenuItem game("Игра");
   TMenuItem hidden("Временный");
   TMenuItem help("Справка");
@@ -110,7 +110,7 @@ TEST_F(MenuBarTest, AnInvisibleTopLevelItemKeepsItsWholeMenuOutOfReach) {
 }
 
 // Qt's screen-reader interface of a bar lists every action in it, hidden ones too.
-TEST_F(MenuBarTest, AScreenReaderFindsNeitherAnInvisibleTopLevelItemNorItsMenuUntilItIsShownInItsPlace) {
+TEST_F(MenuBar, AScreenReaderFindsNeitherAnInvisibleTopLevelItemNorItsMenuUntilItIsShownInItsPlace) {
   TMenuItem game("Игра");
   TMenuItem hidden("Временный");
   TMenuItem help("Справка");

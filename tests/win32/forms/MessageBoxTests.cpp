@@ -67,7 +67,7 @@ bool Inside(const RECT& inner, const RECT& outer) {
 
 // A form of the main window's size, shown and active, as the main window is when a game's
 // message comes.
-class MessageBoxTest : public ::testing::Test {
+class SystemMessageBox : public ::testing::Test {
 protected:
   void SetUp() override {
     Form.SetClientSize(563, 292);
@@ -84,7 +84,7 @@ protected:
 // Owned by the active form, the box has no taskbar button of its own; it keeps the form
 // disabled while it is up, and gives the activation back to it as it closes. How it closes is
 // the forms' contract (tests/platform/forms/contract).
-TEST_F(MessageBoxTest, OwnedByTheActiveFormWhichIsActiveAgainAfter) {
+TEST_F(SystemMessageBox, OwnedByTheActiveFormWhichIsActiveAgainAfter) {
   HWND owner = nullptr;
   bool formEnabled = true;
   const auto closer = Driver::WhenBoxOpens([&](Driver::TOpenBox& box) {
@@ -101,7 +101,7 @@ TEST_F(MessageBoxTest, OwnedByTheActiveFormWhichIsActiveAgainAfter) {
 
 // The box of every game message: captioned with the application's title, with no icon, the
 // text in full, and one "OK" button, whatever language the system speaks; centred on the screen.
-TEST_F(MessageBoxTest, TheWholeTextAndOneOKButtonCentredOnTheScreen) {
+TEST_F(SystemMessageBox, TheWholeTextAndOneOKButtonCentredOnTheScreen) {
   for (const char* message : {PlaceShipsMessage, OpenFireMessage, PlayerWonMessage, PlayerLostMessage}) {
     // Checked in a call of its own, so that a failed assertion still closes the box.
     const auto check = [&](HWND window) {
@@ -155,7 +155,7 @@ TEST_F(MessageBoxTest, TheWholeTextAndOneOKButtonCentredOnTheScreen) {
 
 // Run under a foreign locale, the test is told what the system's own message box calls its
 // button there, and sees that it does: the locale is in force while ours reads "OK".
-TEST_F(MessageBoxTest, TheSystemsOwnBoxSpeaksTheLocalesLanguage) {
+TEST_F(SystemMessageBox, TheSystemsOwnBoxSpeaksTheLocalesLanguage) {
   const char* expected = std::getenv("QUORVALE_SYSTEM_OK_LABEL");
   if (expected == nullptr) GTEST_SKIP() << "run under a foreign locale only";
   std::vector<std::string> texts;

@@ -122,6 +122,12 @@ void TBoardCells::MousePressed() {
   Refresh();
 }
 
+void TBoardCells::FocusGainedByKeyboard() {
+  if (GridCount() == 0) return;
+  Shown = true;
+  Refresh();
+}
+
 TBoardCells::TTold TBoardCells::Now() const {
   TTold now;
   now.Side = Game.GridSize;

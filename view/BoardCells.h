@@ -34,6 +34,7 @@ public:
   bool HandleKey(TGridKey key) override;
   void Press(TGridPlace place) override;
   void MousePressed() override;
+  void FocusGainedByKeyboard() override;
   void Refresh() override;
 
 private:

@@ -72,6 +72,9 @@ public:
   virtual void Press(TGridPlace place) = 0;
   // The mouse pressed the control.
   virtual void MousePressed() = 0;
+  // The keyboard brought the focus back to the control, as a box closed by a key gives it back:
+  // the cursor shows at once, as after a key of the grids' own.
+  virtual void FocusGainedByKeyboard() = 0;
 
   // Compares the grids with what the listener was last told and tells it what changed. The
   // front end calls it whenever the picture has been drawn on; the grids call it themselves

@@ -71,13 +71,22 @@ struct TShownPicture {
 };
 TShownPicture ShownPicture(TImage& image);
 
-enum class TKey { Return, Escape, Space, Left, Right, Up, Down, Home, End, Tab, BackTab };
+// Alt is the key pressed and released alone.
+enum class TKey { Return, Escape, Space, Left, Right, Up, Down, Home, End, Tab, BackTab, F10, Alt };
 
 // The key typed into the form's keyboard focus, as the keyboard does; BackTab is Shift+Tab.
 void TypeKey(TForm& form, TKey key);
 
+// The keys typed one after another as a quick typist types them: those after a key that opens
+// the menu bar go to the menus, where a window system's menu takes them in a loop of its own.
+void TypeKeys(TForm& form, const std::vector<TKey>& keys);
+
 // Whether the control holds its form's keyboard focus.
 bool HasKeyboardFocus(const TImage& image);
+
+// Waits until the control holds its form's keyboard focus, which a box gives back a moment after
+// it has closed; false if it does not within the driver's time.
+bool WaitForKeyboardFocus(const TImage& image);
 
 // A modal box that is up: a message box or a form shown modally.
 class TOpenBox {

@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,14 +41,31 @@ protected:
     ASSERT_EQ(Cursor().Grid, 1) << "the battle moves the cursor to the computer's board";
   }
 
-  bool ShownAsDrawn() {
+  // The pixels shown over the drawing: the focus rectangle's, which lie strictly inside the
+  // cursor's cell, and any others.
+  struct TOverDrawing {
+    std::int32_t InsideCursor = 0;
+    std::int32_t Elsewhere = 0;
+  };
+
+  TOverDrawing ShownOverDrawing() {
     Driver::ProcessEvents();
+    const TGridBox cell = Form.BoardCells.CellBounds(Cursor());
     const TCanvas& canvas = Form.Image1.Canvas();
     const Driver::TShownPicture shown = Driver::ShownPicture(Form.Image1);
+    TOverDrawing over;
     for (std::int32_t y = 0; y < canvas.Height(); ++y)
-      for (std::int32_t x = 0; x < canvas.Width(); ++x)
-        if (shown.Pixel(x, y) != canvas.Pixel(x, y)) return false;
-    return true;
+      for (std::int32_t x = 0; x < canvas.Width(); ++x) {
+        if (shown.Pixel(x, y) == canvas.Pixel(x, y)) continue;
+        const bool inside = x > cell.Left && x < cell.Right && y > cell.Top && y < cell.Bottom;
+        ++(inside ? over.InsideCursor : over.Elsewhere);
+      }
+    return over;
+  }
+
+  bool ShownAsDrawn() {
+    const TOverDrawing over = ShownOverDrawing();
+    return over.InsideCursor == 0 && over.Elsewhere == 0;
   }
 };
 
@@ -106,23 +124,77 @@ TEST_F(KeyboardPlay, TheFocusRectangleShowsOnlyAfterAKeyAndInsideTheCursorsCell)
 
   Type(TKey::Down);
   Type(TKey::Right, 2);
-  Driver::ProcessEvents();
-  const TGridBox cell = Form.BoardCells.CellBounds(Cursor());
-  const TCanvas& canvas = Form.Image1.Canvas();
-  const Driver::TShownPicture shown = Driver::ShownPicture(Form.Image1);
-  std::int32_t inside = 0;
-  for (std::int32_t y = 0; y < canvas.Height(); ++y)
-    for (std::int32_t x = 0; x < canvas.Width(); ++x) {
-      if (shown.Pixel(x, y) == canvas.Pixel(x, y)) continue;
-      ASSERT_TRUE(x > cell.Left && x < cell.Right && y > cell.Top && y < cell.Bottom)
-          << "drawn outside the cell's lines at " << x << ", " << y;
-      ++inside;
-    }
-  EXPECT_GT(inside, 0) << "no focus rectangle in the cursor's cell";
+  const TOverDrawing over = ShownOverDrawing();
+  EXPECT_EQ(over.Elsewhere, 0) << "drawn outside the cursor's cell's lines";
+  EXPECT_GT(over.InsideCursor, 0) << "no focus rectangle in the cursor's cell";
 
   PressLeftCell(4, 4);
   EXPECT_TRUE(ShownAsDrawn()) << "the mouse press takes the focus rectangle away";
   EXPECT_EQ((Form.Game.PlayerBoard[{4, 4}]), CellShip);
 }
+
+// The menu bar answers the keyboard alike on every desktop: F10, or Alt alone, selects «Игра»
+// without dropping it, and Down drops it with its first item, «Легко», highlighted.
+struct TMenuKeysCase {
+  const char* Name;
+  std::vector<TKey> Keys;
+  std::int32_t GridSize;
+};
+
+const TMenuKeysCase MenuKeysCases[] = {
+    {"F10DownEnter", {TKey::F10, TKey::Down, TKey::Return}, GridSizeEasy},
+    {"AltDownEnter", {TKey::Alt, TKey::Down, TKey::Return}, GridSizeEasy},
+    {"F10DownDownEnter", {TKey::F10, TKey::Down, TKey::Down, TKey::Return}, GridSizeNormal},
+};
+
+class MenusByKeyboard : public KeyboardPlay, public ::testing::WithParamInterface<TMenuKeysCase> {};
+
+TEST_P(MenusByKeyboard, ChooseTheLevelTheKeysReach) {
+  for (const bool boardsShown : {false, true}) {
+    if (boardsShown) Choose(Form.N9);
+    Driver::TypeKeys(Form, GetParam().Keys);
+    EXPECT_EQ(Form.Game.GridSize, GetParam().GridSize) << (boardsShown ? "from the boards" : "before a game");
+    EXPECT_EQ(Messages.size(), boardsShown ? 3u : 1u);
+  }
+  EXPECT_TRUE((GetParam().GridSize == GridSizeEasy ? Form.N7 : Form.N8).Checked());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, MenusByKeyboard, ::testing::ValuesIn(MenuKeysCases),
+                         [](const ::testing::TestParamInfo<TMenuKeysCase>& info) { return info.param.Name; });
+
+// A box that a key closes gives the boards the focus back with the cursor's focus rectangle shown
+// at once, as a key of the boards' own would show it; a box closed by a click leaves the boards
+// as drawn. The real boxes, not the messages' stand-in.
+struct TBoxClosingCase {
+  const char* Name;
+  std::function<void(Driver::TOpenBox& box)> Close;
+  bool CursorShown;
+};
+
+const TBoxClosingCase BoxClosingCases[] = {
+    {"Enter", [](Driver::TOpenBox& box) { box.PressKey(TKey::Return); }, true},
+    {"Esc", [](Driver::TOpenBox& box) { box.PressKey(TKey::Escape); }, true},
+    {"Space", [](Driver::TOpenBox& box) { box.PressKey(TKey::Space); }, true},
+    {"ClickOnOK", [](Driver::TOpenBox& box) { box.ClickOK(); }, false},
+};
+
+class BoxClosing : public KeyboardPlay, public ::testing::WithParamInterface<TBoxClosingCase> {};
+
+TEST_P(BoxClosing, ShowsTheCursorAtOnceOnlyWhenAKeyClosedIt) {
+  SetMessageHandler({});
+  const auto closer = Driver::WhenBoxOpens([](Driver::TOpenBox& box) {
+    EXPECT_TRUE(box.WaitUntilActive());
+    GetParam().Close(box);
+  });
+  Choose(Form.N7);
+  ASSERT_TRUE(Driver::WaitForKeyboardFocus(Form.Image1));
+  EXPECT_EQ(Form.BoardCells.CursorShown(), GetParam().CursorShown);
+  const TOverDrawing over = ShownOverDrawing();
+  EXPECT_EQ(over.Elsewhere, 0);
+  EXPECT_EQ(over.InsideCursor > 0, GetParam().CursorShown) << "the focus rectangle in «А1»";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, BoxClosing, ::testing::ValuesIn(BoxClosingCases),
+                         [](const ::testing::TestParamInfo<TBoxClosingCase>& info) { return info.param.Name; });
 
 }  // namespace

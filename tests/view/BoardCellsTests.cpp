@@ -141,6 +141,25 @@ TEST_F(BoardCells, ShowsTheCursorFromTheFirstKeyUntilTheNextMousePress) {
   EXPECT_TRUE(Told.back().CursorMoved);
 }
 
+// The keyboard's own way back to the boards, a box closed by a key, shows the cursor where it
+// stands; with no game there is nothing to show.
+TEST_F(BoardCells, FocusGainedByKeyboardShowsTheCursorWhereItStands) {
+  Cells.FocusGainedByKeyboard();
+  EXPECT_FALSE(Cells.CursorShown()) << "no boards yet";
+  EXPECT_TRUE(Told.empty());
+  StartPlacement(6);
+  Cells.Press({0, 3, 2});
+  Cells.MousePressed();
+  Told.clear();
+  Cells.FocusGainedByKeyboard();
+  EXPECT_TRUE(Cells.CursorShown());
+  EXPECT_EQ(Cells.Cursor(), (TGridPlace{0, 3, 2}));
+  ASSERT_EQ(Told.size(), 1u);
+  EXPECT_TRUE(Told[0].CursorMoved) << "the cursor shown must be drawn";
+  Cells.FocusGainedByKeyboard();
+  EXPECT_EQ(Told.size(), 1u) << "nothing new to draw";
+}
+
 TEST_F(BoardCells, TheCursorGoesToTheBoardThePhasePlays) {
   StartPlacement(8);
   Keys({TGridKey::End, TGridKey::Down, TGridKey::Down});

@@ -13,6 +13,7 @@
 
 #include "GridsAccessible.h"
 #include "Image.h"
+#include "InputModality.h"
 
 namespace {
 
@@ -108,6 +109,7 @@ void TImageWidget::LoadPicture(const QString& path) {
 void TImageWidget::SetGrids(TCellGrids& grids) {
   CellGrids = &grids;
   setFocusPolicy(Qt::StrongFocus);
+  WatchInputModality();
   grids.OnChanges = [widget = QPointer<TImageWidget>(this)](const TGridChanges& changes) {
     if (widget) widget->Publish(changes);
   };
@@ -154,9 +156,13 @@ void TImageWidget::showEvent(QShowEvent* event) {
   if (CellGrids != nullptr) setFocus(Qt::OtherFocusReason);
 }
 
-// Qt announces the control's own focus after this; the cursor's cell follows it.
+// Qt announces the control's own focus after this; the cursor's cell follows it. Focus given
+// back by a box or a menu that a key closed came by the keyboard; the focus the boards take as
+// they are shown, or that a click gives, did not.
 void TImageWidget::focusInEvent(QFocusEvent* event) {
   QWidget::focusInEvent(event);
+  const bool givenBack = event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason;
+  if (CellGrids != nullptr && givenBack && LastInputWasKey()) CellGrids->FocusGainedByKeyboard();
   QMetaObject::invokeMethod(
       this,
       [this] {

@@ -16,6 +16,8 @@ void TSurfaceGrids::Take(const PageEvents::TEvent& event) {
     const std::int32_t side = place.Grid < Grids.GridCount() ? Grids.GridSide(place.Grid) : 0;
     if (place.Row >= side || place.Column >= side) return;
     Grids.Press(place);
+  } else if (event.Kind == PageEvents::GridFocus) {
+    Grids.FocusGainedByKeyboard();
   }
 }
 

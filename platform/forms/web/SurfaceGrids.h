@@ -12,7 +12,7 @@ class TSurfaceGrids {
 public:
   TSurfaceGrids(std::int32_t element, TCellGrids& grids);
 
-  // A GridKey or GridPress event of the page.
+  // A GridKey, GridPress or GridFocus event of the page.
   void Take(const PageEvents::TEvent& event);
   void MousePressed() { Grids.MousePressed(); }
   // The picture has been drawn on.

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "CellsAccessibility.h"
+#include "InputModality.h"
 #include "ChildWindow.h"
 #include "FormWindow.h"
 #include "RescaledSurface.h"
@@ -87,6 +88,8 @@ struct TImage::TImpl {
   TCellGrids* Grids = nullptr;
   std::unique_ptr<TCellsAccessibility> Access;
   bool RefreshPosted = false;
+  // While the control takes the focus as it is shown: not the keyboard's doing.
+  bool TakingFocusAsShown = false;
   std::unique_ptr<TCanvas> Surface;
   std::wstring PictureName;
   // Loaded when first painted: the about box, made at start-up, is seldom shown at all.
@@ -171,8 +174,10 @@ LRESULT TImage::TImpl::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
           if (Grids->HandleKey(*key)) return 0;
         }
       break;
+    // Focus given back by a box that a key closed came by the keyboard.
     case WM_SETFOCUS:
       InvalidateRect(window, nullptr, FALSE);
+      if (Grids != nullptr && !TakingFocusAsShown && LastInputWasKey()) Grids->FocusGainedByKeyboard();
       if (Access) Access->FocusGained();
       return 0;
     case WM_KILLFOCUS:
@@ -272,7 +277,11 @@ void TImage::SetBounds(std::int32_t left, std::int32_t top, std::int32_t width, 
 void TImage::SetVisible(bool visible) {
   const HWND window = Impl->Place.Handle;
   ShowWindow(window, visible ? SW_SHOWNA : SW_HIDE);
-  if (visible && Impl->Place.TakesFocus && GetActiveWindow() == Impl->Form.Handle()) SetFocus(window);
+  if (visible && Impl->Place.TakesFocus && GetActiveWindow() == Impl->Form.Handle()) {
+    Impl->TakingFocusAsShown = true;
+    SetFocus(window);
+    Impl->TakingFocusAsShown = false;
+  }
 }
 
 // The control's own setting, whether or not its form is shown.
@@ -295,6 +304,7 @@ void TImage::SetAccessibleName(const std::string& name) { SetWindowTextW(Impl->P
 void TImage::SetCellGrids(TCellGrids& grids) {
   Impl->Grids = &grids;
   Impl->Place.TakesFocus = true;
+  WatchInputModality();
   Impl->Access = std::make_unique<TCellsAccessibility>(Impl->Place.Handle, Impl->Form, grids);
   grids.OnChanges = [impl = Impl.get()](const TGridChanges& changes) { impl->Changed(changes); };
 }

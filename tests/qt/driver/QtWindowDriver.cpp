@@ -40,6 +40,8 @@ Qt::Key QtKey(TKey key) {
     case TKey::Tab: return Qt::Key_Tab;
     // Qt names Shift+Tab a key of its own, with Shift held.
     case TKey::BackTab: return Qt::Key_Backtab;
+    case TKey::F10: return Qt::Key_F10;
+    case TKey::Alt: return Qt::Key_Alt;
     case TKey::Return: break;
   }
   return Qt::Key_Return;
@@ -158,9 +160,26 @@ TCursor CursorShown(const TImage& image) {
   }
 }
 
-void TypeKey(TForm& form, TKey key) { ::PressKey(&TNative::Widget(form), QtKey(key), ModifiersOf(key)); }
+// A menu that is down takes the keys, as its grab of the keyboard gives them to it.
+void TypeKey(TForm& form, TKey key) {
+  QWidget* menu = QApplication::activePopupWidget();
+  ::PressKey(menu != nullptr ? menu : &TNative::Widget(form), QtKey(key), ModifiersOf(key));
+}
+
+void TypeKeys(TForm& form, const std::vector<TKey>& keys) {
+  for (const TKey key : keys) TypeKey(form, key);
+}
 
 bool HasKeyboardFocus(const TImage& image) { return TNative::Widget(image).hasFocus(); }
+
+// A desktop's window manager makes the window that opened a box active again once the box has
+// closed; the offscreen platform has none, and the driver does it in its place.
+bool WaitForKeyboardFocus(const TImage& image) {
+  const QWidget& widget = TNative::Widget(image);
+  QWidget* window = widget.window();
+  if (QApplication::activeModalWidget() == nullptr && !window->isActiveWindow()) window->activateWindow();
+  return QTest::qWaitFor([&widget] { return widget.hasFocus(); });
+}
 
 TShownPicture ShownPicture(TImage& image) {
   QWidget& widget = TNative::Widget(image);

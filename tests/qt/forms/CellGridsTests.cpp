@@ -39,6 +39,7 @@ public:
   }
   void Press(TGridPlace place) override { Presses.push_back(place); }
   void MousePressed() override {}
+  void FocusGainedByKeyboard() override {}
   void Refresh() override {}
 
   TGridPlace Hit{1, 2, 0};

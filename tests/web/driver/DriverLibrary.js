@@ -65,6 +65,19 @@ mergeInto(LibraryManager.library, {
     return focused && QuorvalePage.elements[id].contains(focused) ? 1 : 0;
   },
 
+  __asyncjs__quorvale_driver_wait_for_focus__deps: ['$QuorvalePage'],
+  __asyncjs__quorvale_driver_wait_for_focus: function(id) {
+    return Asyncify.handleSleep(function(wakeUp) {
+      var element = QuorvalePage.elements[id];
+      var until = performance.now() + 5000;
+      (function look() {
+        var focused = document.activeElement && element.contains(document.activeElement);
+        if (focused || performance.now() > until) wakeUp(focused ? 1 : 0);
+        else setTimeout(look, 10);
+      })();
+    });
+  },
+
   // The number of the box's "OK" button, 0 if it has none.
   quorvale_driver_ok_button__deps: ['$QuorvalePage', '$QuorvaleDriver'],
   quorvale_driver_ok_button: function(frame) {

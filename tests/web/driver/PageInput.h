@@ -13,6 +13,8 @@ void __asyncjs__quorvale_driver_mouse(std::int32_t id, std::int32_t x, std::int3
 void __asyncjs__quorvale_driver_choose(std::int32_t id);
 void __asyncjs__quorvale_driver_key(const char* key, std::int32_t shift);
 std::int32_t quorvale_driver_has_focus(std::int32_t id);
+// 1 once the page's focus is on the element or inside it, 0 if it is not within some seconds.
+std::int32_t __asyncjs__quorvale_driver_wait_for_focus(std::int32_t id);
 std::int32_t quorvale_driver_ok_button(std::int32_t frame);
 void quorvale_driver_refocus();
 std::int32_t quorvale_driver_box_active(std::int32_t frame);

@@ -28,6 +28,8 @@ const char* KeyName(TKey key) {
     case TKey::End: return "End";
     case TKey::Tab:
     case TKey::BackTab: return "Tab";
+    case TKey::F10: return "F10";
+    case TKey::Alt: return "Alt";
     case TKey::Return: break;
   }
   return "Enter";
@@ -182,7 +184,18 @@ TShownPicture ShownPicture(TImage& image) {
 // The page's keys go to its focus, wherever the form's is.
 void TypeKey(TForm&, TKey key) { SendKey(key); }
 
+void TypeKeys(TForm& form, const std::vector<TKey>& keys) {
+  for (const TKey key : keys) TypeKey(form, key);
+}
+
 bool HasKeyboardFocus(const TImage& image) { return quorvale_driver_has_focus(TNative::Element(image)) != 0; }
+
+// What the focus brought with it is the program's once it has come.
+bool WaitForKeyboardFocus(const TImage& image) {
+  const bool focused = __asyncjs__quorvale_driver_wait_for_focus(TNative::Element(image)) != 0;
+  PageEvents::DispatchPending();
+  return focused;
+}
 
 std::unique_ptr<TBoxWatch> WhenBoxOpens(std::function<void(TOpenBox& box)> action) {
   return std::make_unique<TPageBoxWatch>(std::move(action));

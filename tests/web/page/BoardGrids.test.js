@@ -67,6 +67,7 @@ async function answerMessage(game, expected) {
 
 async function chooseLevel(game, caption) {
   await game.press('F10');
+  await game.press('Enter');
   const [item] = (await game.accessibilityTree()).findAll((node) => node.role === 'menuitemcheckbox' && node.name === caption);
   await game.clickNode(item);
 }
@@ -191,12 +192,14 @@ test('a screen reader\'s click that sends the mouse\'s press presses its cell on
 
 test('the keyboard moves the focus with the cursor, presses the cells and shows its ring until the mouse presses', () => withGame(async (game) => {
   for (const key of ['F10', 'Enter', 'Enter']) await game.press(key);
+  // The box that «Легко» brings up, closed by a click.
+  await game.clickAt(await game.boxOf('dialog[open] .q-client button', 'OK'));
   assert.deepEqual(await focusedCell(game), [Player, 'А1, пусто'], 'the boards take the focus once shown');
   assert.equal(await focusRing(game), 'none', 'no ring before a key is used on the boards');
   await game.press('ArrowRight');
   await game.press('ArrowDown');
   assert.deepEqual(await focusedCell(game), [Player, 'Б2, пусто']);
-  assert.equal(await focusRing(game), 'auto');
+  assert.equal(await focusRing(game), 'solid');
   await game.screen('focus-ring');
   await game.press('Space');
   assert.deepEqual(await focusedCell(game), [Player, 'Б2, корабль']);
@@ -207,7 +210,7 @@ test('the keyboard moves the focus with the cursor, presses the cells and shows 
   assert.equal((await readBoards(game, 4)).player.get('Г4').state, 'корабль');
   await game.press('End');
   assert.deepEqual(await focusedCell(game), [Player, 'Г2, пусто'], 'the keys go on from the cursor');
-  assert.equal(await focusRing(game), 'auto');
+  assert.equal(await focusRing(game), 'solid');
   await game.press('Tab');
   assert.deepEqual(await focusedCell(game), [Computer, 'Г2, пусто']);
   await game.page.keyboard.down('Shift');

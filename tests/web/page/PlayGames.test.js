@@ -42,10 +42,12 @@ test('whole games at every level, and the next game after each', () => withGame(
   assert.deepEqual(game.page.problems, []);
 }));
 
+// F10 or Alt selects «Игра» without dropping it, as the desktops' menu bars do; Down or Enter
+// drops it with «Легко» highlighted, and Esc takes it up again, «Игра» still selected.
 const keyboardChoices = [
-  {keys: ['F10', 'ArrowDown', 'Enter'], grid: 6, level: 'Нормально'},
-  {keys: ['Alt', 'ArrowRight', 'ArrowLeft', 'ArrowDown', 'ArrowDown', 'Enter'], grid: 8, level: 'Сложно'},
-  {keys: ['F10', 'Escape', 'ArrowDown', 'Enter'], grid: 4, level: 'Легко'},
+  {keys: ['F10', 'ArrowDown', 'Enter'], grid: 4, level: 'Легко'},
+  {keys: ['Alt', 'ArrowRight', 'ArrowLeft', 'ArrowDown', 'ArrowDown', 'Enter'], grid: 6, level: 'Нормально'},
+  {keys: ['F10', 'Enter', 'ArrowUp', 'Escape', 'ArrowDown', 'ArrowDown', 'ArrowDown', 'Enter'], grid: 8, level: 'Сложно'},
 ];
 
 test('the keyboard works the menus: F10 or Alt, arrows, Esc and Enter choose a level', () => withGame(async (game) => {

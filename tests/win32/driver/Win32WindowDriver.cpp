@@ -157,29 +157,34 @@ WORD VirtualKey(TKey key) {
     case TKey::End: return VK_END;
     case TKey::Tab:
     case TKey::BackTab: return VK_TAB;
+    case TKey::F10: return VK_F10;
+    case TKey::Alt: return VK_MENU;
     case TKey::Return: break;
   }
   return VK_RETURN;
 }
 
-// Typed on the keyboard, the key goes to the focus of the active window, and is handled at
-// once. The arrows, Home and End are keys of the extended block, as on a full keyboard.
-void TypeOnKeyboard(TKey key) {
-  const WORD virtualKey = VirtualKey(key);
-  const bool extended = virtualKey == VK_LEFT || virtualKey == VK_RIGHT || virtualKey == VK_UP ||
-                        virtualKey == VK_DOWN || virtualKey == VK_HOME || virtualKey == VK_END;
+// Typed on the keyboard, the keys go to the focus of the active window, all queued at once and
+// then handled: a menu that one of them opens runs a loop of its own, which takes those after it.
+// The arrows, Home and End are keys of the extended block, as on a full keyboard.
+void TypeOnKeyboard(const std::vector<TKey>& keys) {
   std::vector<INPUT> inputs;
-  const auto add = [&inputs, extended](WORD code, DWORD flags) {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = code;
-    input.ki.dwFlags = flags | (extended && code != VK_SHIFT ? KEYEVENTF_EXTENDEDKEY : 0);
-    inputs.push_back(input);
-  };
-  if (key == TKey::BackTab) add(VK_SHIFT, 0);
-  add(virtualKey, 0);
-  add(virtualKey, KEYEVENTF_KEYUP);
-  if (key == TKey::BackTab) add(VK_SHIFT, KEYEVENTF_KEYUP);
+  for (const TKey key : keys) {
+    const WORD virtualKey = VirtualKey(key);
+    const bool extended = virtualKey == VK_LEFT || virtualKey == VK_RIGHT || virtualKey == VK_UP ||
+                          virtualKey == VK_DOWN || virtualKey == VK_HOME || virtualKey == VK_END;
+    const auto add = [&inputs, extended](WORD code, DWORD flags) {
+      INPUT input{};
+      input.type = INPUT_KEYBOARD;
+      input.ki.wVk = code;
+      input.ki.dwFlags = flags | (extended && code != VK_SHIFT ? KEYEVENTF_EXTENDEDKEY : 0);
+      inputs.push_back(input);
+    };
+    if (key == TKey::BackTab) add(VK_SHIFT, 0);
+    add(virtualKey, 0);
+    add(virtualKey, KEYEVENTF_KEYUP);
+    if (key == TKey::BackTab) add(VK_SHIFT, KEYEVENTF_KEYUP);
+  }
   SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
   SettleInput();
 }
@@ -222,7 +227,7 @@ public:
 
   bool WaitUntilActive() override { return Driver::WaitUntilActive(Window); }
 
-  void PressKey(TKey key) override { TypeOnKeyboard(key); }
+  void PressKey(TKey key) override { TypeOnKeyboard({key}); }
 
   void ClickOK() override {
     for (HWND child : Children(Window))
@@ -424,12 +429,19 @@ TShownPicture ShownPicture(TImage& image) {
 
 // The keyboard types into the active window, which the form becomes again once a box has
 // closed, perhaps some messages later.
-void TypeKey(TForm& form, TKey key) {
-  if (!WaitUntilActive(TNative::Handle(form))) ADD_FAILURE() << "the form is not active to take the key";
-  TypeOnKeyboard(key);
+void TypeKey(TForm& form, TKey key) { TypeKeys(form, {key}); }
+
+void TypeKeys(TForm& form, const std::vector<TKey>& keys) {
+  if (!WaitUntilActive(TNative::Handle(form))) ADD_FAILURE() << "the form is not active to take the keys";
+  TypeOnKeyboard(keys);
 }
 
 bool HasKeyboardFocus(const TImage& image) { return GetFocus() == TNative::Handle(image); }
+
+bool WaitForKeyboardFocus(const TImage& image) {
+  const HWND window = TNative::Handle(image);
+  return PumpUntil([window] { return GetFocus() == window; });
+}
 
 std::unique_ptr<TBoxWatch> WhenBoxOpens(std::function<void(TOpenBox& box)> action) {
   return std::make_unique<TWin32BoxWatch>(std::move(action));

@@ -13,10 +13,14 @@ mergeInto(LibraryManager.library, {
     },
 
     // The keys of the box on top, wherever the focus is: Enter presses its default button, Esc
-    // tells the program, which decides whether the box closes.
+    // tells the program, which decides whether the box closes, and Tab and Shift+Tab go round
+    // its buttons and its close box, never out of it.
     modalKey: function(e) {
       var frame = QuorvalePage.elements[QuorvalePage.activeFrame()];
-      if (e.key == 'Escape') {
+      if (e.key == 'Tab') {
+        e.preventDefault();
+        QuorvaleBoxes.focusNext(frame, e.shiftKey ? -1 : 1);
+      } else if (e.key == 'Escape') {
         e.preventDefault();
         QuorvalePage.post(QuorvalePage.Cancel, frame.quorvaleId, frame.quorvaleId);
       } else if (e.key == 'Enter' && !(e.target.tagName == 'BUTTON' && frame.contains(e.target))) {
@@ -26,14 +30,27 @@ mergeInto(LibraryManager.library, {
       }
     },
 
+    // The box's controls that take the focus, in the order they are shown: the close box in
+    // its caption bar, then the buttons of its client area.
+    focusNext: function(frame, by) {
+      var stops = Array.prototype.filter.call(frame.querySelectorAll('button'), function(b) {
+        return b.getClientRects().length > 0 && !b.disabled;
+      });
+      if (!stops.length) return;
+      var at = stops.indexOf(document.activeElement);
+      var next = at < 0 ? (by > 0 ? 0 : stops.length - 1) : (at + by + stops.length) % stops.length;
+      stops[next].focus();
+    },
+
     // A frame built anew, or for a form, the one the page's markup carries, if it is still
-    // to be taken.
-    newFrame: function(extraClass) {
+    // to be taken. A window of the page's own is captioned by its heading.
+    newFrame: function(extraClass, heading) {
       var frame = extraClass ? null : QuorvalePage.take('.q-frame');
       if (!frame) {
+        var title = heading ? 'h1' : 'span';
         frame = document.createElement('div');
         frame.className = 'q-frame' + (extraClass ? ' ' + extraClass : '');
-        frame.innerHTML = '<div class="q-titlebar"><span class="q-title"></span>' +
+        frame.innerHTML = '<div class="q-titlebar"><' + title + ' class="q-title"></' + title + '>' +
           '<button class="q-closebox" tabindex="-1">\u00d7</button></div><div class="q-client"></div>';
       }
       var title = frame.querySelector('.q-title');

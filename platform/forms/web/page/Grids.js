@@ -3,8 +3,10 @@
 // reader's hit testing and the focus ring all fall on the same cell; the canvas itself is hidden
 // from screen readers. The cursor's cell is the one cell in the tab order (a roving tabindex)
 // and holds the focus whenever nothing else does; its focus ring shows only while the program
-// says that the cursor is shown. Keys go to the program as grid keys and a screen reader's click
-// as a press of its cell; a mouse press on a cell goes on to the surface beneath, as ever.
+// says that the cursor is shown. Keys go to the program as grid keys, focus that the keyboard
+// brought back to a cell (a box closed by a key) as such, and a screen reader's click as a press
+// of its cell. The cells take no pointer events: a press of the mouse or a finger goes to the
+// surface where it fell, never drawn to a cell near it by the browser's touch adjustment.
 
 mergeInto(LibraryManager.library, {
   $QuorvaleGrids__deps: ['$QuorvalePage'],
@@ -24,7 +26,12 @@ mergeInto(LibraryManager.library, {
       var settleLater = function(stale) { setTimeout(function() { QuorvaleGrids.settleAll(stale); }); };
       document.addEventListener('focusout', function(e) { if (!e.relatedTarget) settleLater(false); });
       document.addEventListener('close', function() { settleLater(true); }, true);
+      document.addEventListener('keydown', function() { QuorvaleGrids.byKey = true; }, true);
+      document.addEventListener('pointerdown', function() { QuorvaleGrids.byKey = false; }, true);
     },
+
+    // Whether the last input was a key, rather than a press of the mouse, a finger or a pen.
+    byKey: false,
 
     // The grid key of a key press, or -1 for a key the grids leave alone.
     gridKey: function(e) {
@@ -76,6 +83,10 @@ mergeInto(LibraryManager.library, {
     box.setAttribute('role', 'group');
     QuorvaleGrids.layers.push(layer);
     var post = function(kind, button, x, y) { QuorvalePage.post(kind, id, QuorvalePage.frameOf(box), button, x, y); };
+    layer.addEventListener('focusin', function(e) {
+      if (QuorvaleGrids.byKey && e.target.classList.contains('q-cell') && !layer.classList.contains('q-cursor-shown'))
+        post(QuorvalePage.GridFocus);
+    });
     layer.addEventListener('keydown', function(e) {
       var key = QuorvaleGrids.gridKey(e);
       if (key < 0 || !layer.quorvaleCursor) return;

@@ -1,6 +1,8 @@
 // Menus, for the browser front end's page: the menu bar, its drop-down menus and their items,
 // worked by mouse and by keyboard as on the desktop, and read by a screen reader through their
-// ARIA roles: menubar, menu, menuitem, menuitemcheckbox with its checked state, separator.
+// ARIA roles: menubar, menu, menuitem, menuitemcheckbox with its checked state, separator. The
+// bar is one stop in the page's tab order, held by the title the keyboard was last on (a roving
+// tabindex).
 
 mergeInto(LibraryManager.library, {
   $QuorvaleMenus__deps: ['$QuorvalePage'],
@@ -17,16 +19,40 @@ mergeInto(LibraryManager.library, {
       }, true);
       QuorvalePage.menuKey = QuorvaleMenus.pageKey;
       document.addEventListener('keyup', QuorvaleMenus.pageKeyUp, true);
+      // The focus gone from the bar takes its menu up.
+      document.addEventListener('focusout', function(e) {
+        var bar = e.target.closest && e.target.closest('.q-menubar');
+        if (bar && QuorvaleMenus.openMenu && !(e.relatedTarget && bar.contains(e.relatedTarget))) QuorvaleMenus.closeMenus(true);
+      });
     },
 
-    // A caption of "-" makes a separator; a separator has no checked state.
+    // A caption of "-" makes a separator: it has no checked state, and takes no focus, which
+    // would make it a splitter to a screen reader.
     setRole: function(item) {
       var separator = item.quorvaleCaption.textContent == '-';
       item.classList.toggle('q-separator', separator);
       var check = !separator && item.quorvaleCheckItem;
       item.setAttribute('role', separator ? 'separator' : check ? 'menuitemcheckbox' : 'menuitem');
+      if (separator) item.removeAttribute('tabindex');
+      else if (!item.hasAttribute('tabindex')) item.tabIndex = -1;
       if (check) item.setAttribute('aria-checked', item.classList.contains('q-checked') ? 'true' : 'false');
       else item.removeAttribute('aria-checked');
+    },
+
+    // The bar's tab stop goes to the title, off the others; with none given, it stays where it
+    // is while that title is shown, else goes to the first title shown.
+    rove: function(bar, title) {
+      var tops = QuorvaleMenus.visibleItems(bar);
+      if (!title) title = tops.find(function(top) { return top.tabIndex === 0; }) || tops[0];
+      Array.prototype.forEach.call(bar.children, function(item) {
+        if (item.classList.contains('q-item')) item.tabIndex = item === title ? 0 : -1;
+      });
+    },
+
+    // The title takes the keyboard's focus, and the bar's tab stop with it.
+    select: function(title) {
+      QuorvaleMenus.rove(title.parentElement, title);
+      title.focus();
     },
 
     onBar: function(item) { return !!item.parentElement && item.parentElement.classList.contains('q-menubar'); },
@@ -61,6 +87,7 @@ mergeInto(LibraryManager.library, {
     openTop: function(top, focusFirst) {
       QuorvaleMenus.setOpen(top);
       var items = top.quorvaleMenu ? QuorvaleMenus.visibleItems(top.quorvaleMenu) : [];
+      QuorvaleMenus.rove(top.parentElement, top);
       if (focusFirst && items.length) items[0].focus();
       else top.focus();
     },
@@ -77,16 +104,17 @@ mergeInto(LibraryManager.library, {
       return item;
     },
 
-    // F10, or Alt pressed and released alone, drops the first menu down; arrows, Enter, Space
-    // and Esc work the menus.
+    // F10, or Alt pressed and released alone, selects the first title as the desktop's menu
+    // bar does, without dropping its menu; the arrows, Enter, Space and Esc work the menus, and
+    // Tab leaves them for the next stop of the page.
     pageKey: function(e) {
       var bar = document.querySelector('.q-main .q-menubar');
       if (!bar) return;
       QuorvaleMenus.altAlone = e.key == 'Alt';
       var focused = document.activeElement;
       var inBar = focused && bar.contains(focused);
-      if (e.key == 'F10' && !inBar) {
-        QuorvaleMenus.dropFirst(bar);
+      if (e.key == 'F10' && !e.shiftKey && !inBar) {
+        QuorvaleMenus.selectFirst(bar);
         e.preventDefault();
         return;
       }
@@ -100,7 +128,7 @@ mergeInto(LibraryManager.library, {
         case 'ArrowRight':
           var next = step(tops, top, e.key == 'ArrowLeft' ? -1 : 1);
           if (QuorvaleMenus.openMenu) QuorvaleMenus.openTop(next, true);
-          else next.focus();
+          else QuorvaleMenus.select(next);
           break;
         case 'ArrowDown':
         case 'ArrowUp':
@@ -127,15 +155,20 @@ mergeInto(LibraryManager.library, {
         case 'F10':
           QuorvaleMenus.closeMenus(false);
           break;
+        // From inside a menu, from its title: the page's next stop is the bar's next.
+        case 'Tab':
+          QuorvaleMenus.closeMenus(true);
+          top.focus();
+          return;
         default:
           return;
       }
       e.preventDefault();
     },
 
-    dropFirst: function(bar) {
+    selectFirst: function(bar) {
       var tops = QuorvaleMenus.visibleItems(bar);
-      if (tops.length) QuorvaleMenus.openTop(tops[0], true);
+      if (tops.length) QuorvaleMenus.select(tops[0]);
     },
 
     pageKeyUp: function(e) {
@@ -144,7 +177,7 @@ mergeInto(LibraryManager.library, {
       var bar = document.querySelector('.q-main .q-menubar');
       if (!bar) return;
       if (bar.contains(document.activeElement)) QuorvaleMenus.closeMenus(false);
-      else QuorvaleMenus.dropFirst(bar);
+      else QuorvaleMenus.selectFirst(bar);
       e.preventDefault();
     },
   },
@@ -187,24 +220,32 @@ mergeInto(LibraryManager.library, {
       if (e.button !== 0 || item.quorvaleMenu || item.classList.contains('q-separator')) return;
       QuorvaleMenus.choose(item);
     });
-    // With a menu open, the pointer moving over another title opens that one instead.
-    item.addEventListener('mouseenter', function() {
-      if (!QuorvaleMenus.onBar(item)) item.focus();
-      else if (QuorvaleMenus.openMenu && QuorvaleMenus.openMenu !== item && item.quorvaleMenu)
+    // The pointer moving over an item highlights it; with a menu open, moving over another title
+    // opens that one instead. A pointer that stays where it was, under a menu the keyboard
+    // dropped, moves nothing: the browser's own moves that follow a change of the page's layout
+    // carry no movement.
+    item.addEventListener('mousemove', function(e) {
+      if (!e.movementX && !e.movementY) return;
+      e.stopPropagation();
+      if (!QuorvaleMenus.onBar(item)) {
+        if (document.activeElement !== item) item.focus();
+      } else if (QuorvaleMenus.openMenu && QuorvaleMenus.openMenu !== item && item.quorvaleMenu) {
         QuorvaleMenus.openTop(item, false);
+      }
     });
     var id = QuorvalePage.add(item);
     caption.id = 'q-caption-' + id;
     return id;
   },
 
-  quorvale_menu_add__deps: ['$QuorvalePage'],
+  quorvale_menu_add__deps: ['$QuorvalePage', '$QuorvaleMenus'],
   quorvale_menu_add: function(parentId, itemId) {
     var parent = QuorvalePage.elements[parentId];
     var item = QuorvalePage.elements[itemId];
     if (parent.classList.contains('q-menubar')) {
       // A title taken from the markup is in its place already.
       if (item.parentElement !== parent) parent.appendChild(item);
+      QuorvaleMenus.rove(parent);
       return;
     }
     if (!parent.quorvaleMenu) {

@@ -1,30 +1,46 @@
 // The place of a window on the page, for the browser front end: centred in the viewport as a
-// desktop centres it on the screen, and scaled down as a whole where the viewport is smaller
-// than it, as a phone's is. A plain script of the page, not of the program: the page's first
-// frame places the window its markup carries with it, before the program has started, and
-// the program places its windows with it after.
+// desktop centres it on the screen. Where the viewport is smaller than the window, as a phone's
+// is, only the window's client area, the picture of the boards, is scaled down to fit: its
+// caption and menu bar stay at their own size, to be read and hit. A plain script of the page,
+// not of the program: the page's first frame places the window its markup carries with it,
+// before the program has started, and the program places its windows with it after.
 var QuorvalePlacement = {
   // The desktop kept around a window that had to be scaled down, in CSS pixels.
   margin: 4,
 
-  // Centres the window, scaled down to fit a smaller viewport; its client area's top left falls
-  // on a whole device pixel, so that the surface's pixels are the screen's. Returns the scale.
+  // Centres the window, its client area scaled down to fit a smaller viewport; the client area's
+  // top left falls on a whole device pixel, so that the surface's pixels are the screen's.
+  // Returns the client area's scale.
   place: function(frame) {
-    var room = document.documentElement;
+    var client = frame.querySelector('.q-client');
+    client.style.transform = client.style.marginRight = client.style.marginBottom = '';
+    // The page's own zoom scales the window as it scales the viewport's room for it.
+    var zoom = frame.currentCSSZoom || 1;
+    var roomWidth = document.documentElement.clientWidth / zoom;
+    var roomHeight = document.documentElement.clientHeight / zoom;
     var width = frame.offsetWidth, height = frame.offsetHeight;
     var fit = 1;
-    if (width > room.clientWidth || height > room.clientHeight) {
+    if (width > roomWidth || height > roomHeight) {
       var margin = 2 * QuorvalePlacement.margin;
-      fit = Math.max(0.1, Math.min((room.clientWidth - margin) / width, (room.clientHeight - margin) / height));
+      var around = {width: width - client.offsetWidth, height: height - client.offsetHeight};
+      fit = Math.max(0.1, Math.min(1, (roomWidth - margin - around.width) / client.offsetWidth,
+                                   (roomHeight - margin - around.height) / client.offsetHeight));
+      if (fit < 1) {
+        // The client area takes the room of its scaled picture, which the window fits around.
+        client.style.transform = 'scale(' + fit + ')';
+        client.style.marginRight = (fit - 1) * client.offsetWidth + 'px';
+        client.style.marginBottom = (fit - 1) * client.offsetHeight + 'px';
+        width = frame.offsetWidth;
+        height = frame.offsetHeight;
+      }
     }
-    var ratio = window.devicePixelRatio || 1;
-    var client = frame.querySelector('.q-client');
-    var clientX = (frame.clientLeft + client.offsetLeft) * fit;
-    var clientY = (frame.clientTop + client.offsetTop) * fit;
+    var ratio = (window.devicePixelRatio || 1) * zoom;
+    var clientX = frame.clientLeft + client.offsetLeft;
+    var clientY = frame.clientTop + client.offsetTop;
     var snap = function(v) { return Math.round(v * ratio) / ratio; };
-    var left = snap((room.clientWidth - width * fit) / 2 + clientX) - clientX;
-    var top = snap((room.clientHeight - height * fit) / 2 + clientY) - clientY;
-    frame.style.transform = 'translate(' + left + 'px, ' + top + 'px)' + (fit < 1 ? ' scale(' + fit + ')' : '');
+    var left = snap((roomWidth - width) / 2 + clientX) - clientX;
+    var top = snap((roomHeight - height) / 2 + clientY) - clientY;
+    frame.style.transform = 'translate(' + left + 'px, ' + top + 'px)';
     return fit;
   },
 };

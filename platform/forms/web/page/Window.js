@@ -7,15 +7,17 @@ mergeInto(LibraryManager.library, {
   $QuorvaleWindow__deps: ['$QuorvalePage'],
   $QuorvaleWindow__postset: 'QuorvaleWindow.init();',
   $QuorvaleWindow: {
-    // The main window's scale on the page: 1, or less where it is scaled down to fit.
+    // The scale of the main window's client area on the page: 1, or less where it is scaled
+    // down to fit.
     fit: 1,
     iconUrl: null,
 
     init: function() {
       if (typeof document == 'undefined') return;
-      window.addEventListener('resize', function() {
+      // The viewport's size, or the page's zoom, changed: the root's box in its own pixels.
+      new ResizeObserver(function() {
         document.querySelectorAll('.q-window').forEach(QuorvaleWindow.place);
-      });
+      }).observe(document.documentElement);
       // The back and forward buttons of a mouse would take the page, and the game on it, away;
       // browsers go back or forward when such a press ends, unless the page keeps it.
       ['mousedown', 'mouseup', 'auxclick', 'pointerup'].forEach(function(type) {
@@ -28,9 +30,11 @@ mergeInto(LibraryManager.library, {
       });
     },
 
-    // Shows the frame as a window: its caption bar with the program's icon, centred on the page.
+    // Shows the frame as a window: its caption bar with the program's icon, centred on the page,
+    // which it is the main part of.
     show: function(frame) {
       frame.classList.add('q-window');
+      frame.setAttribute('role', 'main');
       var bar = frame.querySelector('.q-titlebar');
       if (QuorvaleWindow.iconUrl && !bar.querySelector('.q-icon')) {
         var icon = document.createElement('img');
@@ -70,7 +74,8 @@ mergeInto(LibraryManager.library, {
   quorvale_device_pixel_ratio: function(id) {
     var element = QuorvalePage.elements[id];
     var inWindow = element && element.closest('.q-main');
-    return Math.max(1, (window.devicePixelRatio || 1) * (inWindow ? QuorvaleWindow.mainFit() : 1));
+    var zoom = (element && element.currentCSSZoom) || 1;
+    return Math.max(1, (window.devicePixelRatio || 1) * zoom * (inWindow ? QuorvaleWindow.mainFit() : 1));
   },
 
   // The page's icon in the browser's tab and on the window's caption bar; the tab's is the
@@ -94,7 +99,7 @@ mergeInto(LibraryManager.library, {
   quorvale_show_ended__deps: ['$QuorvalePage', '$QuorvaleBoxes', '$QuorvaleWindow'],
   quorvale_show_ended: function(title, message, restart, width, padding, fontPixels) {
     // A window of its own where the game's was, captioned as the game's.
-    var ended = QuorvaleBoxes.newFrame('q-ended');
+    var ended = QuorvaleBoxes.newFrame('q-ended', true);
     ended.quorvaleTitle.textContent = UTF8ToString(title);
     var client = ended.quorvaleClient;
     client.style.width = width + 'px';

@@ -11,10 +11,16 @@ const types = {
   '.png': 'image/png',
 };
 
-// Serves the folder until close(); url is the folder's address, with its trailing slash.
-async function serve(folder) {
+// Serves the folder until close(), at the root or under the path given (with its slashes, as
+// '/games/sea/'); url is the folder's address, with its trailing slash.
+async function serve(folder, under = '/') {
   const server = http.createServer((request, response) => {
-    const name = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname).replace(/\/$/, '/index.html');
+    const pathname = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
+    if (!pathname.startsWith(under)) {
+      response.writeHead(404).end();
+      return;
+    }
+    const name = `/${pathname.slice(under.length)}`.replace(/\/$/, '/index.html');
     const file = path.join(folder, path.normalize(name));
     if (!file.startsWith(folder) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
       response.writeHead(404).end();
@@ -25,7 +31,7 @@ async function serve(folder) {
   });
   await new Promise((listening) => server.listen(0, '127.0.0.1', listening));
   return {
-    url: `http://127.0.0.1:${server.address().port}/`,
+    url: `http://127.0.0.1:${server.address().port}${under}`,
     close: () => new Promise((closed) => {
       server.closeAllConnections();
       server.close(closed);

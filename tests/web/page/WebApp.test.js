@@ -14,12 +14,12 @@ const {serve} = require('./StaticServer');
 
 const appFolder = process.env.QUORVALE_WEB_APP || path.join(__dirname, '../../../build-web/web-app');
 
-// A copy of the web app served until the body ends, in a browser of its own; the body gets the
-// browser, the copy's folder and its address.
-async function withServedApp(body) {
+// A copy of the web app served until the body ends, at the host's root or under the path given,
+// in a browser of its own; the body gets the browser, the copy's folder and its address.
+async function withServedApp(body, under) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'quorvale-web-app-'));
   fs.cpSync(appFolder, folder, {recursive: true});
-  const server = await serve(folder);
+  const server = await serve(folder, under);
   const browser = await launch();
   try {
     await body({browser, folder, server});
@@ -61,6 +61,20 @@ test('Chromium finds the web app installable: its manifest, icons and service wo
     assert.deepEqual(manifest.icons.map((icon) => icon.sizes), ['192x192', '512x512']);
     assert.deepEqual(page.problems, []);
   }));
+
+// The app is its own folder wherever it is served: copies in two folders of one host are two
+// apps, not one.
+test('served from a folder of the host, the web app is known by that folder', () =>
+  withServedApp(async ({browser, server}) => {
+    const page = await visit(browser, server.url);
+    const session = await page.createCDPSession();
+    const {installabilityErrors} = await session.send('Page.getInstallabilityErrors');
+    assert.deepEqual(installabilityErrors, []);
+    const {appId, recommendedId} = await session.send('Page.getAppId');
+    assert.equal(appId, server.url);
+    assert.equal(recommendedId, new URL(server.url).pathname);
+    assert.deepEqual(page.problems, []);
+  }, '/games/sea/'));
 
 test('after one visit, the web app loads and plays a whole game with the network cut off', () =>
   withServedApp(async ({browser, server}) => {

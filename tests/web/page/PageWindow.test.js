@@ -1,6 +1,7 @@
 // The real page as a window on a desktop, in headless Chromium: centred with its caption, icon
-// and close box at any size of the viewport, scaled down to fit a phone and played there by taps,
-// and kept in place by the mouse's back and forward buttons, the keys and the history.
+// and close box at any size of the viewport, its boards scaled down to fit a phone and played
+// there by taps, and kept in place by the mouse's back and forward buttons, the keys and the
+// history.
 //   node --test tests/web/page/PageWindow.test.js   with QUORVALE_PAGE the built page's path and
 //                                             QUORVALE_SHOTS a folder for the screenshots
 const test = require('node:test');
@@ -149,7 +150,7 @@ test('Alt+Left, Alt+Right and going back in the history, as a phone\'s back gest
   assert.deepEqual(game.page.problems, []);
 }));
 
-test('on a phone the window is scaled down to fit, drawn sharp, and a whole game is played by taps', () => withGame(async (game) => {
+test('on a phone the boards are scaled down to fit, drawn sharp, and a whole game is played by taps', () => withGame(async (game) => {
   let place = await layout(game);
   assertCentred(place, '390 × 844');
   assert.ok(place.frame.width < ClientWidth, 'scaled down');

@@ -5,8 +5,8 @@
 // and holds the focus whenever nothing else does; its focus ring shows only while the program
 // says that the cursor is shown. Keys go to the program as grid keys, focus that the keyboard
 // brought back to a cell (a box closed by a key) as such, and a screen reader's click as a press
-// of its cell. The cells take no pointer events: a press of the mouse or a finger goes to the
-// surface where it fell, never drawn to a cell near it by the browser's touch adjustment.
+// of its cell. The grids take no pointer events: a press of the mouse or a finger goes to the
+// surface where it fell, never drawn to a cell or a row near it by the browser's touch adjustment.
 
 mergeInto(LibraryManager.library, {
   $QuorvaleGrids__deps: ['$QuorvalePage'],

@@ -64,17 +64,33 @@ mergeInto(LibraryManager.library, {
       });
     },
 
-    // The title of the menu that is down, or null.
+    // The title of the menu that is down, or null; the menu drops below its title.
     setOpen: function(top) {
       var open = QuorvaleMenus.openMenu;
-      if (open && open !== top) {
-        open.classList.remove('q-open');
-        open.setAttribute('aria-expanded', 'false');
-      }
+      var mark = function(title, isOpen) {
+        title.classList.toggle('q-open', isOpen);
+        title.setAttribute('aria-expanded', isOpen ? 'true' : 'false');
+        if (title.quorvaleMenu) title.quorvaleMenu.classList.toggle('q-open', isOpen);
+      };
+      if (open && open !== top) mark(open, false);
       QuorvaleMenus.openMenu = top;
       if (top) {
-        top.classList.add('q-open');
-        top.setAttribute('aria-expanded', 'true');
+        if (top.quorvaleMenu && QuorvaleMenus.onBar(top)) top.quorvaleMenu.style.left = top.offsetLeft + 'px';
+        mark(top, true);
+      }
+    },
+
+    // A title's menu lies beside it in the bar, its own to a screen reader, so that the title's
+    // content, and so its name, is its caption alone; an item's menu inside its item. Until the
+    // title or item has its place, its menu waits with it, off the page.
+    placeMenu: function(title) {
+      var menu = title.quorvaleMenu;
+      if (!menu || !title.parentElement || menu.parentElement) return;
+      if (QuorvaleMenus.onBar(title)) {
+        title.after(menu);
+        title.setAttribute('aria-owns', menu.id);
+      } else {
+        title.appendChild(menu);
       }
     },
 
@@ -100,7 +116,7 @@ mergeInto(LibraryManager.library, {
     topOf: function(element) {
       var item = element.closest('.q-item');
       while (item && item.parentElement && !item.parentElement.classList.contains('q-menubar'))
-        item = item.parentElement.closest('.q-item');
+        item = item.parentElement.closest('.q-menu').quorvaleTitle;
       return item;
     },
 
@@ -245,22 +261,25 @@ mergeInto(LibraryManager.library, {
     if (parent.classList.contains('q-menubar')) {
       // A title taken from the markup is in its place already.
       if (item.parentElement !== parent) parent.appendChild(item);
+      QuorvaleMenus.placeMenu(item);
       QuorvaleMenus.rove(parent);
       return;
     }
     if (!parent.quorvaleMenu) {
       var menu = document.createElement('div');
       menu.className = 'q-menu';
+      menu.id = 'q-menu-' + parentId;
       menu.setAttribute('role', 'menu');
       menu.setAttribute('aria-labelledby', parent.quorvaleCaption.id);
-      parent.appendChild(menu);
+      menu.quorvaleTitle = parent;
       parent.quorvaleMenu = menu;
-      // Named by its caption alone, not by the menu inside it as well.
       parent.setAttribute('aria-labelledby', parent.quorvaleCaption.id);
       parent.setAttribute('aria-haspopup', 'menu');
       parent.setAttribute('aria-expanded', 'false');
+      QuorvaleMenus.placeMenu(parent);
     }
     parent.quorvaleMenu.appendChild(item);
+    QuorvaleMenus.placeMenu(item);
   },
 
   quorvale_menu_item_set_caption__deps: ['$QuorvalePage', '$QuorvaleMenus'],

@@ -111,6 +111,8 @@ mergeInto(LibraryManager.library, {
       element.quorvaleDialog.remove();
     }
     element.remove();
+    // A menu's title takes its menu, which lies beside it.
+    if (element.quorvaleMenu) element.quorvaleMenu.remove();
     if (QuorvalePage.mainFrame === id) QuorvalePage.mainFrame = 0;
     // The elements inside go with it.
     element.querySelectorAll('*').forEach(function(inner) {

@@ -49,6 +49,8 @@ test('Tab from the page reaches the menu bar, one stop that the title last on ho
   await game.press('Tab');
   assert.deepEqual(await focused(game), {role: 'menuitem', name: 'Игра', inBox: false});
   assert.deepEqual(await barStops(game), ['Игра']);
+  assert.equal(await game.page.$eval('.q-main .q-menubar > .q-item', (t) => t.getAttribute('aria-keyshortcuts')), 'F10',
+               'the first title says that F10 goes to it');
   await game.press('ArrowRight');
   assert.deepEqual(await focused(game), {role: 'menuitem', name: 'Справка', inBox: false});
   assert.deepEqual(await barStops(game), ['Справка']);

@@ -40,12 +40,16 @@ mergeInto(LibraryManager.library, {
     },
 
     // The bar's tab stop goes to the title, off the others; with none given, it stays where it
-    // is while that title is shown, else goes to the first title shown.
+    // is while that title is shown, else goes to the first title shown. The first title tells a
+    // screen reader that F10 goes to it.
     rove: function(bar, title) {
       var tops = QuorvaleMenus.visibleItems(bar);
       if (!title) title = tops.find(function(top) { return top.tabIndex === 0; }) || tops[0];
       Array.prototype.forEach.call(bar.children, function(item) {
-        if (item.classList.contains('q-item')) item.tabIndex = item === title ? 0 : -1;
+        if (!item.classList.contains('q-item')) return;
+        item.tabIndex = item === title ? 0 : -1;
+        if (item === tops[0]) item.setAttribute('aria-keyshortcuts', 'F10');
+        else item.removeAttribute('aria-keyshortcuts');
       });
     },
 

@@ -47,34 +47,26 @@ async function goOffline(browser, page) {
   await session.send('Network.emulateNetworkConditions', {offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1});
 }
 
-test('Chromium finds the web app installable: its manifest, icons and service worker', () =>
-  withServedApp(async ({browser, server}) => {
-    const page = await visit(browser, server.url);
-    const session = await page.createCDPSession();
-    const {installabilityErrors} = await session.send('Page.getInstallabilityErrors');
-    assert.deepEqual(installabilityErrors, []);
-    const {url, data} = await session.send('Page.getAppManifest');
-    assert.equal(url, `${server.url}manifest.webmanifest`);
-    const manifest = JSON.parse(data);
-    assert.equal(manifest.name, 'Quorvale Морской Бой');
-    assert.equal(manifest.display, 'standalone');
-    assert.deepEqual(manifest.icons.map((icon) => icon.sizes), ['192x192', '512x512']);
-    assert.deepEqual(page.problems, []);
-  }));
-
-// The app is its own folder wherever it is served: copies in two folders of one host are two
-// apps, not one.
-test('served from a folder of the host, the web app is known by that folder', () =>
-  withServedApp(async ({browser, server}) => {
-    const page = await visit(browser, server.url);
-    const session = await page.createCDPSession();
-    const {installabilityErrors} = await session.send('Page.getInstallabilityErrors');
-    assert.deepEqual(installabilityErrors, []);
-    const {appId, recommendedId} = await session.send('Page.getAppId');
-    assert.equal(appId, server.url);
-    assert.equal(recommendedId, new URL(server.url).pathname);
-    assert.deepEqual(page.problems, []);
-  }, '/games/sea/'));
+// The app is its own folder wherever it is served, at a host's root or in a folder of it: copies
+// in two folders of one host are two apps, not one.
+for (const under of ['/', '/games/sea/']) {
+  test(`Chromium finds the web app installable and knows it by its folder: its manifest, icons and service worker, served at ${under}`, () =>
+    withServedApp(async ({browser, server}) => {
+      const page = await visit(browser, server.url);
+      const session = await page.createCDPSession();
+      const {installabilityErrors} = await session.send('Page.getInstallabilityErrors');
+      assert.deepEqual(installabilityErrors, []);
+      const {url, data} = await session.send('Page.getAppManifest');
+      assert.equal(url, `${server.url}manifest.webmanifest`);
+      const manifest = JSON.parse(data);
+      assert.equal(manifest.name, 'Quorvale Морской Бой');
+      assert.equal(manifest.display, 'standalone');
+      assert.deepEqual(manifest.icons.map((icon) => icon.sizes), ['192x192', '512x512']);
+      const {appId, recommendedId} = await session.send('Page.getAppId');
+      assert.deepEqual([appId, recommendedId], [server.url, under]);
+      assert.deepEqual(page.problems, []);
+    }, under));
+}
 
 test('after one visit, the web app loads and plays a whole game with the network cut off', () =>
   withServedApp(async ({browser, server}) => {

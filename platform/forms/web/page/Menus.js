@@ -21,8 +21,9 @@ mergeInto(LibraryManager.library, {
       document.addEventListener('keyup', QuorvaleMenus.pageKeyUp, true);
       // The focus gone from the bar takes its menu up.
       document.addEventListener('focusout', function(e) {
-        var bar = e.target.closest && e.target.closest('.q-menubar');
-        if (bar && QuorvaleMenus.openMenu && !(e.relatedTarget && bar.contains(e.relatedTarget))) QuorvaleMenus.closeMenus(true);
+        var bar = e.target.closest('.q-menubar');
+        var staying = bar && e.relatedTarget && bar.contains(e.relatedTarget);
+        if (bar && QuorvaleMenus.openMenu && !staying) QuorvaleMenus.closeMenus(true);
       });
     },
 
@@ -246,7 +247,6 @@ mergeInto(LibraryManager.library, {
     // carry no movement.
     item.addEventListener('mousemove', function(e) {
       if (!e.movementX && !e.movementY) return;
-      e.stopPropagation();
       if (!QuorvaleMenus.onBar(item)) {
         if (document.activeElement !== item) item.focus();
       } else if (QuorvaleMenus.openMenu && QuorvaleMenus.openMenu !== item && item.quorvaleMenu) {

@@ -133,8 +133,8 @@ TEST_F(KeyboardPlay, TheFocusRectangleShowsOnlyAfterAKeyAndInsideTheCursorsCell)
   EXPECT_EQ((Form.Game.PlayerBoard[{4, 4}]), CellShip);
 }
 
-// The menu bar answers the keyboard alike on every desktop: F10, or Alt alone, selects «Игра»
-// without dropping it, and Down drops it with its first item, «Легко», highlighted.
+// The menu bar answers the keyboard alike on every front end: F10, or Alt alone, goes to «Игра»,
+// and Down to its first item, «Легко», from before a game and from the boards alike.
 struct TMenuKeysCase {
   const char* Name;
   std::vector<TKey> Keys;

@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "CellsAccessibility.h"
-#include "InputModality.h"
 #include "ChildWindow.h"
 #include "FormWindow.h"
+#include "InputModality.h"
 #include "RescaledSurface.h"
 #include "Scale.h"
 #include "WideText.h"

@@ -1,8 +1,9 @@
 // The page on small screens in headless Chromium: on a phone (390 × 844, touch) and at 400 %
 // zoom (a 320 × 200 viewport) only the boards are scaled to fit, while the caption, the menus
 // and the boxes keep their own size, with targets a finger or a pointer can hit and text to
-// read; the about box fits a 320 px width; the page's own zoom refits the window; a tap a few
-// pixels off a board presses nothing; and a pull down or a double tap neither reloads nor zooms.
+// read; a phone held across shows the window unscaled; the about box fits a 320 px width; the
+// page's own zoom refits the window; a tap a few pixels off a board presses nothing; and a pull
+// down or a double tap neither reloads nor zooms.
 //   node --test tests/web/page/Phone.test.js   with QUORVALE_PAGE the built page's path
 const test = require('node:test');
 const assert = require('node:assert/strict');
@@ -106,6 +107,13 @@ test('at 400 % zoom the caption and the menus keep their size, and the about box
   assert.ok(box.reached, 'its OK button is reached');
   await game.shot('zoom-400-about-box');
 }, Zoomed));
+
+test('a phone held across shows the window unscaled, as a desktop does', () => withGame(async (game) => {
+  assert.equal((await game.clientOrigin()).scale, 1);
+  const frame = await game.rectOf('.q-main');
+  assert.ok(frame.top >= 0 && frame.bottom <= 390, `${frame.top} to ${frame.bottom}`);
+  await game.shot('phone-across');
+}, {width: 844, height: 390, deviceScaleFactor: 3, touch: true}));
 
 test('at a 320 px width the about box fits whole, «компьютером» and its OK button inside it', () => withGame(async (game) => {
   await game.choose('Справка', 'Об игре');

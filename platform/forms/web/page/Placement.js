@@ -13,7 +13,8 @@ var QuorvalePlacement = {
   // Returns the client area's scale.
   place: function(frame) {
     var client = frame.querySelector('.q-client');
-    client.style.transform = client.style.marginRight = client.style.marginBottom = '';
+    // Measured at its own size; a window never scaled is left as it is, not restyled.
+    if (client.style.transform) client.style.transform = client.style.marginRight = client.style.marginBottom = '';
     // The page's own zoom scales the window as it scales the viewport's room for it.
     var zoom = frame.currentCSSZoom || 1;
     var roomWidth = document.documentElement.clientWidth / zoom;

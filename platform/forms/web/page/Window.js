@@ -14,9 +14,12 @@ mergeInto(LibraryManager.library, {
 
     init: function() {
       if (typeof document == 'undefined') return;
-      // The viewport's size, or the page's zoom, changed: the root's box in its own pixels.
+      // The viewport's size, or the page's zoom, changed: the root's box in its own pixels. Its
+      // first report is of the size the windows were placed at already.
+      var placed = false;
       new ResizeObserver(function() {
-        document.querySelectorAll('.q-window').forEach(QuorvaleWindow.place);
+        if (placed) document.querySelectorAll('.q-window').forEach(QuorvaleWindow.place);
+        placed = true;
       }).observe(document.documentElement);
       // The back and forward buttons of a mouse would take the page, and the game on it, away;
       // browsers go back or forward when such a press ends, unless the page keeps it.

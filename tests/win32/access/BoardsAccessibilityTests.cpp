@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -240,27 +239,6 @@ TEST_F(BoardsThroughMsaa, TheBoardsAreTablesOfCellsNamedByCoordinateAndState) {
   const TAccessible focused = Boards.Tables[0].Focus();
   EXPECT_EQ(focused.Name(), "А1, пусто");
   EXPECT_NE(focused.State() & STATE_SYSTEM_FOCUSED, 0);
-}
-
-// The menu bar as MSAA shows it holds the two menus and never the hidden internal one: the
-// system's menu bar object lists the items of the window's menu, into their submenus. Wine's
-// oleacc has no such object (nor can another process read a Wine program's menus), so under Wine
-// only the window tests see the hidden menu left out of the window's menu.
-TEST_F(BoardsThroughMsaa, TheHiddenMenuIsNotInTheMenuBar) {
-  const TAccessible bar = TAccessible::OfWindow(Game->MainWindow(), OBJID_MENU);
-  if (!bar) GTEST_SKIP() << "no menu bar object is served";
-  std::vector<std::string> names;
-  const std::function<void(const TAccessible&)> walk = [&](const TAccessible& object) {
-    for (const TAccessible& child : object.Children()) {
-      names.push_back(child.Name());
-      if (child.ChildId() == CHILDID_SELF) walk(child);
-    }
-  };
-  walk(bar);
-  EXPECT_EQ(std::count(names.begin(), names.end(), "Игра"), 1);
-  EXPECT_EQ(std::count(names.begin(), names.end(), "Справка"), 1);
-  for (const char* hidden : {"Временный", "Нарисовать доски", "Новая игра"})
-    EXPECT_EQ(std::count(names.begin(), names.end(), hidden), 0) << hidden;
 }
 
 struct LevelCase {

@@ -16,11 +16,6 @@ TBoardSide SideOf(std::int32_t grid) { return grid == 0 ? TBoardSide::Left : TBo
 
 TCell CellOf(TGridPlace place) { return {place.Column + 1, place.Row + 1}; }
 
-TGridBox GridBoxOf(const TPixelBox& box) {
-  return {static_cast<std::int32_t>(box.Left), static_cast<std::int32_t>(box.Top),
-          static_cast<std::int32_t>(box.Right), static_cast<std::int32_t>(box.Bottom)};
-}
-
 // The place of the index'th state when the grids of that side are read grid by grid, row by row.
 TGridPlace PlaceAt(std::size_t index, std::int32_t side) {
   const auto i = static_cast<std::int32_t>(index);
@@ -45,7 +40,7 @@ std::string TBoardCells::GridName(std::int32_t grid) const { return BoardName(Si
 
 std::int32_t TBoardCells::GridSide(std::int32_t) const { return Game.GridSize; }
 
-TGridBox TBoardCells::GridBounds(std::int32_t grid) const { return GridBoxOf(BoardFrame(Geometry, SideOf(grid))); }
+TPixelBox TBoardCells::GridBounds(std::int32_t grid) const { return BoardFrame(Geometry, SideOf(grid)); }
 
 std::string TBoardCells::CellName(TGridPlace place) const { return ::CellName(CellOf(place)); }
 
@@ -57,8 +52,8 @@ std::string TBoardCells::CellState(TGridPlace place) const {
 
 std::string TBoardCells::CellLabel(TGridPlace place) const { return CellName(place) + ", " + CellState(place); }
 
-TGridBox TBoardCells::CellBounds(TGridPlace place) const {
-  return GridBoxOf(CellBox(Geometry, SideOf(place.Grid), CellOf(place)));
+TPixelBox TBoardCells::CellBounds(TGridPlace place) const {
+  return CellBox(Geometry, SideOf(place.Grid), CellOf(place));
 }
 
 TGridPlace TBoardCells::Cursor() const { return CursorPlace; }
@@ -113,7 +108,7 @@ void TBoardCells::Press(TGridPlace place) {
 }
 
 void TBoardCells::PressCursor() {
-  const TGridBox box = CellBounds(CursorPlace);
+  const TPixelBox box = CellBounds(CursorPlace);
   PressAt((box.Left + box.Right) / 2, (box.Top + box.Bottom) / 2);
 }
 

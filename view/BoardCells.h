@@ -21,12 +21,12 @@ public:
   std::int32_t GridCount() const override;
   std::string GridName(std::int32_t grid) const override;
   std::int32_t GridSide(std::int32_t grid) const override;
-  TGridBox GridBounds(std::int32_t grid) const override;
+  TPixelBox GridBounds(std::int32_t grid) const override;
 
   std::string CellName(TGridPlace place) const override;
   std::string CellState(TGridPlace place) const override;
   std::string CellLabel(TGridPlace place) const override;
-  TGridBox CellBounds(TGridPlace place) const override;
+  TPixelBox CellBounds(TGridPlace place) const override;
 
   TGridPlace Cursor() const override;
   bool CursorShown() const override;

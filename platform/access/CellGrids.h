@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "PixelBox.h"
+
 // Grids of cells that a picture control offers to the keyboard and to screen readers, over the
 // picture it shows. The control's owner describes them here; a front end only translates: its
 // keys in, and the grids, their changes and the announcements out to the platform's
@@ -17,16 +19,6 @@ struct TGridPlace {
   std::int32_t Column = 0;
 
   friend bool operator==(const TGridPlace&, const TGridPlace&) = default;
-};
-
-// A box of the control's surface pixels, covering Left..Right − 1 and Top..Bottom − 1.
-struct TGridBox {
-  std::int32_t Left = 0;
-  std::int32_t Top = 0;
-  std::int32_t Right = 0;
-  std::int32_t Bottom = 0;
-
-  friend bool operator==(const TGridBox&, const TGridBox&) = default;
 };
 
 // The keys the grids answer, as the front end maps its own to them.
@@ -53,13 +45,13 @@ public:
   virtual std::string GridName(std::int32_t grid) const = 0;
   // Rows and columns alike.
   virtual std::int32_t GridSide(std::int32_t grid) const = 0;
-  virtual TGridBox GridBounds(std::int32_t grid) const = 0;
+  virtual TPixelBox GridBounds(std::int32_t grid) const = 0;
 
   virtual std::string CellName(TGridPlace place) const = 0;
   virtual std::string CellState(TGridPlace place) const = 0;
   // The name and the state together, as a screen reader reads the cell.
   virtual std::string CellLabel(TGridPlace place) const = 0;
-  virtual TGridBox CellBounds(TGridPlace place) const = 0;
+  virtual TPixelBox CellBounds(TGridPlace place) const = 0;
 
   // The keyboard's cell; shown as a focus rectangle only once a key has moved or pressed it,
   // and hidden again by the next mouse press.

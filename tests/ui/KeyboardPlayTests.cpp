@@ -107,7 +107,7 @@ TEST_F(KeyboardPlay, TheFocusRectangleShowsOnlyAfterAKeyAndInsideTheCursorsCell)
   Type(TKey::Down);
   Type(TKey::Right, 2);
   Driver::ProcessEvents();
-  const TGridBox cell = Form.BoardCells.CellBounds(Cursor());
+  const TPixelBox cell = Form.BoardCells.CellBounds(Cursor());
   const TCanvas& canvas = Form.Image1.Canvas();
   const Driver::TShownPicture shown = Driver::ShownPicture(Form.Image1);
   std::int32_t inside = 0;

@@ -67,9 +67,9 @@ TEST_F(BoardCells, NamesBothBoardsAndTheirCells) {
   EXPECT_EQ(Cells.GridSide(1), 6);
   EXPECT_EQ(Cells.CellName({1, 1, 2}), "В2");
   EXPECT_EQ(Cells.CellLabel({0, 5, 0}), "А6, пусто");
-  EXPECT_EQ(Cells.GridBounds(0), (TGridBox{20, 20, 271, 271}));
-  EXPECT_EQ(Cells.GridBounds(1), (TGridBox{291, 20, 542, 271}));
-  EXPECT_EQ(Cells.CellBounds({1, 0, 0}), (TGridBox{291, 20, 332, 61}));
+  EXPECT_EQ(Cells.GridBounds(0), (TPixelBox{20, 20, 271, 271}));
+  EXPECT_EQ(Cells.GridBounds(1), (TPixelBox{291, 20, 542, 271}));
+  EXPECT_EQ(Cells.CellBounds({1, 0, 0}), (TPixelBox{291, 20, 332, 61}));
 }
 
 TEST_F(BoardCells, ArrowsStopAtTheEdgesAndTabChangesBoards) {

@@ -69,7 +69,7 @@ QAccessibleInterface* TGridsAccessible::Cell(TGridPlace place) const {
   return Kept(Cells[{place.Grid, place.Row, place.Column}], [this, place] { return new TCellAccessible(*this, place); });
 }
 
-QRect TGridsAccessible::OnScreen(TGridBox box) const {
+QRect TGridsAccessible::OnScreen(TPixelBox box) const {
   return {Surface.mapToGlobal(QPoint(box.Left, box.Top)), QSize(box.Right - box.Left, box.Bottom - box.Top)};
 }
 

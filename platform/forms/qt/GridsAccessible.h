@@ -28,7 +28,7 @@ public:
   QAccessibleInterface* Table(std::int32_t grid) const;
   QAccessibleInterface* Cell(TGridPlace place) const;
   // A box of the surface on the screen.
-  QRect OnScreen(TGridBox box) const;
+  QRect OnScreen(TPixelBox box) const;
   // The cursor's cell, while the control holds the keyboard focus.
   bool HoldsFocus(TGridPlace place) const;
   // Posted, so that a box the press opens does not hold up the screen reader's call.

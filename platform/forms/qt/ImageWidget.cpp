@@ -76,7 +76,7 @@ std::optional<TGridKey> GridKeyOf(const QKeyEvent& key) {
 }
 
 // Strictly inside the cell's grid lines, with a pixel of the cell's colour between.
-QRect FocusFrameOf(const TGridBox& cell) {
+QRect FocusFrameOf(const TPixelBox& cell) {
   return QRect(QPoint(cell.Left + 1, cell.Top + 1), QPoint(cell.Right - 1, cell.Bottom - 1)).adjusted(1, 1, -1, -1);
 }
 

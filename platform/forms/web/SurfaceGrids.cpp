@@ -31,13 +31,13 @@ void TSurfaceGrids::PublishLayout() {
   quorvale_grids_layout(Element, Grids.GridCount());
   for (std::int32_t grid = 0; grid < Grids.GridCount(); ++grid) {
     const std::int32_t side = Grids.GridSide(grid);
-    const TGridBox frame = Grids.GridBounds(grid);
+    const TPixelBox frame = Grids.GridBounds(grid);
     quorvale_grid_describe(Element, grid, Grids.GridName(grid).c_str(), side, frame.Left, frame.Top, frame.Right,
                            frame.Bottom);
     for (std::int32_t row = 0; row < side; ++row)
       for (std::int32_t column = 0; column < side; ++column) {
         const TGridPlace place{grid, row, column};
-        const TGridBox box = Grids.CellBounds(place);
+        const TPixelBox box = Grids.CellBounds(place);
         quorvale_grid_cell(Element, grid, row, column, box.Left, box.Top, box.Right, box.Bottom,
                            Grids.CellLabel(place).c_str());
       }

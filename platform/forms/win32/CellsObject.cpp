@@ -13,10 +13,6 @@ namespace {
 // What a cell's one action is called.
 constexpr const char* PressActionName = "Нажать";
 
-bool Holds(const TGridBox& box, POINT point) {
-  return point.x >= box.Left && point.x < box.Right && point.y >= box.Top && point.y < box.Bottom;
-}
-
 VARIANT Empty() {
   VARIANT variant{};
   variant.vt = VT_EMPTY;
@@ -189,7 +185,7 @@ public:
     if (Grid == NoGrid) {
       GetClientRect(Source->Window, &box);
     } else {
-      const TGridBox bounds =
+      const TPixelBox bounds =
           child.lVal == CHILDID_SELF ? Grids().GridBounds(Grid) : Grids().CellBounds(PlaceOf(child.lVal));
       const UINT dpi = Source->Form->Dpi();
       box = {ToDevice(bounds.Left, dpi), ToDevice(bounds.Top, dpi), ToDevice(bounds.Right, dpi),
@@ -231,18 +227,18 @@ public:
     point = {ToLogical(point.x, dpi), ToLogical(point.y, dpi)};
     if (Grid == NoGrid) {
       for (std::int32_t grid = 0; grid < Grids().GridCount(); ++grid)
-        if (Holds(Grids().GridBounds(grid), point)) {
+        if (Grids().GridBounds(grid).Holds(point.x, point.y)) {
           *found = Dispatch(Source->Object(grid));
           return S_OK;
         }
       *found = Child(CHILDID_SELF);
       return S_OK;
     }
-    if (!Holds(Grids().GridBounds(Grid), point)) return S_FALSE;
+    if (!Grids().GridBounds(Grid).Holds(point.x, point.y)) return S_FALSE;
     *found = Child(CHILDID_SELF);
     for (std::int32_t row = 0; row < Side(); ++row)
       for (std::int32_t column = 0; column < Side(); ++column)
-        if (Holds(Grids().CellBounds({Grid, row, column}), point))
+        if (Grids().CellBounds({Grid, row, column}).Holds(point.x, point.y))
           *found = Child(CellChild(Grids(), {Grid, row, column}));
     return S_OK;
   }

@@ -243,7 +243,7 @@ void TImage::TImpl::Paint(HDC context) {
 // from its grid lines: only while the control holds the focus and a key has shown the cursor.
 void TImage::TImpl::PaintFocus(HDC context) {
   if (Grids == nullptr || !Grids->CursorShown() || Grids->GridCount() == 0 || GetFocus() != Place.Handle) return;
-  const TGridBox cell = Grids->CellBounds(Grids->Cursor());
+  const TPixelBox cell = Grids->CellBounds(Grids->Cursor());
   const UINT dpi = Form.Dpi();
   const RECT inside{ToDevice(cell.Left + 2, dpi), ToDevice(cell.Top + 2, dpi), ToDevice(cell.Right - 1, dpi),
                     ToDevice(cell.Bottom - 1, dpi)};

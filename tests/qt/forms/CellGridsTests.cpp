@@ -21,13 +21,13 @@ public:
   std::int32_t GridCount() const override { return 2; }
   std::string GridName(std::int32_t grid) const override { return grid == 0 ? "Левая" : "Правая"; }
   std::int32_t GridSide(std::int32_t) const override { return 3; }
-  TGridBox GridBounds(std::int32_t grid) const override { return {Left(grid), 10, Left(grid) + 60, 70}; }
+  TPixelBox GridBounds(std::int32_t grid) const override { return {Left(grid), 10, Left(grid) + 60, 70}; }
   std::string CellName(TGridPlace place) const override {
     return std::string(place.Column == 0 ? "А" : place.Column == 1 ? "Б" : "В") + std::to_string(place.Row + 1);
   }
   std::string CellState(TGridPlace place) const override { return place == Hit ? "попадание" : "пусто"; }
   std::string CellLabel(TGridPlace place) const override { return CellName(place) + ", " + CellState(place); }
-  TGridBox CellBounds(TGridPlace place) const override {
+  TPixelBox CellBounds(TGridPlace place) const override {
     const std::int32_t left = Left(place.Grid) + place.Column * 20, top = 10 + place.Row * 20;
     return {left, top, left + 20, top + 20};
   }
@@ -97,7 +97,7 @@ TEST_F(CellGrids, EachGridIsATableOfItsCellsByRowAndColumnAndThenComesTheAnnounc
         EXPECT_EQ(cell->tableCellInterface()->rowIndex(), row);
         EXPECT_EQ(cell->tableCellInterface()->columnIndex(), column);
         EXPECT_EQ(cell->tableCellInterface()->table(), table);
-        const TGridBox box = Grids.CellBounds(place);
+        const TPixelBox box = Grids.CellBounds(place);
         EXPECT_EQ(cell->rect(), QRect(Surface().mapToGlobal(QPoint(box.Left, box.Top)), QSize(20, 20)));
         EXPECT_EQ(table->childAt(cell->rect().center().x(), cell->rect().center().y()), cell);
       }

@@ -45,9 +45,7 @@ TPixelBox TBoardCells::GridBounds(std::int32_t grid) const { return BoardFrame(G
 std::string TBoardCells::CellName(TGridPlace place) const { return ::CellName(CellOf(place)); }
 
 std::string TBoardCells::CellState(TGridPlace place) const {
-  const TBoardSide side = SideOf(place.Grid);
-  const TBoard& board = side == TBoardSide::Left ? Game.PlayerBoard : Game.ComputerBoard;
-  return ShownState(side, board[CellOf(place)]);
+  return ShownWord(CellShown(Game, SideOf(place.Grid), CellOf(place)));
 }
 
 std::string TBoardCells::CellLabel(TGridPlace place) const { return CellName(place) + ", " + CellState(place); }

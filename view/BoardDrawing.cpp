@@ -1,10 +1,12 @@
 #include "BoardDrawing.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <limits>
 
 #include "BoardColors.h"
 #include "CellBox.h"
+#include "CellShown.h"
 #include "Marks.h"
 #include "Trunc.h"
 
@@ -53,6 +55,22 @@ void ForEachCell(const TBoardGeometry& geometry, TBoardSide side, std::int32_t g
     }
 }
 
+void DrawMark(TCanvas& canvas, TCellShown shown, std::int32_t right, std::int32_t bottom, std::int32_t cellSize) {
+  switch (shown) {
+    case TCellShown::Ship:
+      DrawShipMark(canvas, right, bottom, cellSize);
+      break;
+    case TCellShown::Hit:
+      DrawHitMark(canvas, right, bottom, cellSize);
+      break;
+    case TCellShown::Miss:
+      DrawMissMark(canvas, right, bottom, cellSize);
+      break;
+    case TCellShown::Water:
+      break;
+  }
+}
+
 }  // namespace
 
 void DrawBoards(TCanvas& canvas, TBoardGeometry& geometry, const TGameState& state) {
@@ -74,20 +92,8 @@ void DrawBoards(TCanvas& canvas, TBoardGeometry& geometry, const TGameState& sta
   DrawFrame(canvas, leftFrame);
   DrawGrid(canvas, leftFrame, gridSize, cellSize);
 
-  ForEachCell(geometry, TBoardSide::Right, gridSize, [&](TCell cell, std::int32_t r, std::int32_t b) {
-    const std::int32_t code = state.ComputerBoard[cell];
-    if (code == CellHit)
-      DrawHitMark(canvas, r, b, cellSize);
-    else if (code == CellMiss)
-      DrawMissMark(canvas, r, b, cellSize);
-  });
-  ForEachCell(geometry, TBoardSide::Left, gridSize, [&](TCell cell, std::int32_t r, std::int32_t b) {
-    const std::int32_t code = state.PlayerBoard[cell];
-    if (code == CellMiss)
-      DrawMissMark(canvas, r, b, cellSize);
-    else if (code == CellShip)
-      DrawShipMark(canvas, r, b, cellSize);
-    else if (code == CellHit)
-      DrawHitMark(canvas, r, b, cellSize);
-  });
+  for (const TBoardSide side : {TBoardSide::Right, TBoardSide::Left})
+    ForEachCell(geometry, side, gridSize, [&](TCell cell, std::int32_t right, std::int32_t bottom) {
+      DrawMark(canvas, CellShown(state, side, cell), right, bottom, cellSize);
+    });
 }

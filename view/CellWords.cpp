@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "CellCodes.h"
-
 namespace {
 
 // The columns of a Russian board, which leaves out Ё.
@@ -15,17 +13,18 @@ std::string CellName(TCell cell) {
   return ColumnLetters.at(static_cast<std::size_t>(cell.Column - 1)) + std::to_string(cell.Row);
 }
 
-std::string ShownState(TBoardSide side, std::int32_t code) {
-  switch (code) {
-    case CellShip:
-      return side == TBoardSide::Left ? "корабль" : "пусто";
-    case CellHit:
+std::string ShownWord(TCellShown shown) {
+  switch (shown) {
+    case TCellShown::Ship:
+      return "корабль";
+    case TCellShown::Hit:
       return "попадание";
-    case CellMiss:
+    case TCellShown::Miss:
       return "промах";
-    default:
-      return "пусто";
+    case TCellShown::Water:
+      break;
   }
+  return "пусто";
 }
 
 std::string BoardName(TBoardSide side) { return side == TBoardSide::Left ? "Ваша доска" : "Доска компьютера"; }

@@ -5,6 +5,7 @@
 
 #include "Board.h"
 #include "BoardGeometry.h"
+#include "CellShown.h"
 
 // What the boards say to a player who hears them: the Russian way of naming cells and what
 // each cell shows.
@@ -13,9 +14,8 @@
 // second row. @pre 1 <= cell.Column <= 8
 std::string CellName(TCell cell);
 
-// «пусто», «корабль», «попадание» or «промах», as the board of that side draws the cell's code.
-// The computer's board draws no ship that has not been hit, and so names none.
-std::string ShownState(TBoardSide side, std::int32_t code);
+// «пусто», «корабль», «попадание» or «промах»: what a cell shows, in a word.
+std::string ShownWord(TCellShown shown);
 
 // «Ваша доска» on the left, «Доска компьютера» on the right.
 std::string BoardName(TBoardSide side);

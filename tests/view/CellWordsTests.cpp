@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "CellCodes.h"
 #include "CellWords.h"
 
 TEST(CellWords, NamesCellsByColumnLetterAndRowNumber) {
@@ -14,20 +13,11 @@ TEST(CellWords, NamesCellsByColumnLetterAndRowNumber) {
   for (const auto& c : cases) EXPECT_EQ(CellName(c.Cell), c.Name) << c.Cell.Column << ", " << c.Cell.Row;
 }
 
-TEST(CellWords, SaysWhatEachBoardDraws) {
-  const struct {
-    TBoardSide Side;
-    std::int32_t Code;
-    const char* State;
-  } cases[] = {
-      {TBoardSide::Left, CellEmpty, "пусто"},      {TBoardSide::Left, CellShip, "корабль"},
-      {TBoardSide::Left, CellHit, "попадание"},    {TBoardSide::Left, CellMiss, "промах"},
-      {TBoardSide::Right, CellEmpty, "пусто"},     {TBoardSide::Right, CellShip, "пусто"},  // hidden fleet
-      {TBoardSide::Right, CellHit, "попадание"},   {TBoardSide::Right, CellMiss, "промах"},
-      {TBoardSide::Left, CellFired, "пусто"},  // the computer's record, never on a board
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(ShownState(c.Side, c.Code), c.State) << (c.Side == TBoardSide::Left ? "left " : "right ") << c.Code;
+TEST(CellWords, SayWhatACellShowsInAWord) {
+  EXPECT_EQ(ShownWord(TCellShown::Water), "пусто");
+  EXPECT_EQ(ShownWord(TCellShown::Ship), "корабль");
+  EXPECT_EQ(ShownWord(TCellShown::Hit), "попадание");
+  EXPECT_EQ(ShownWord(TCellShown::Miss), "промах");
 }
 
 TEST(CellWords, NamesTheBoards) {

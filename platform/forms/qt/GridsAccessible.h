@@ -33,6 +33,9 @@ public:
   bool HoldsFocus(TGridPlace place) const;
   // Posted, so that a box the press opens does not hold up the screen reader's call.
   void Press(TGridPlace place) const;
+  // The screen reader's focus put on the cell: the cursor goes there, and the control takes the
+  // keyboard's focus if it had it not.
+  void CursorTo(TGridPlace place) const;
 
   // Tells the screen reader what changed.
   void Publish(const TGridChanges& changes);

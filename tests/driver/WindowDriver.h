@@ -9,6 +9,7 @@
 #include "Canvas.h"
 #include "Events.h"
 #include "Form.h"
+#include "GridKeys.h"
 #include "Image.h"
 #include "Menus.h"
 #include "StdCtrls.h"
@@ -71,10 +72,12 @@ struct TShownPicture {
 };
 TShownPicture ShownPicture(TImage& image);
 
-enum class TKey { Return, Escape, Space, Left, Right, Up, Down, Home, End, Tab, BackTab };
+enum class TKey { Return, Escape, Space, Left, Right, Up, Down, Home, End, Tab, BackTab, F2 };
 
-// The key typed into the form's keyboard focus, as the keyboard does; BackTab is Shift+Tab.
-void TypeKey(TForm& form, TKey key);
+// The key typed into the form's keyboard focus, as the keyboard does, with the modifier keys held
+// (an or-ing of GridKeys.h's km* flags); BackTab is Shift+Tab. Repeated, the key is held down
+// until the keyboard has repeated it once, then let go.
+void TypeKey(TForm& form, TKey key, TKeyModifiers held = 0, bool repeated = false);
 
 // Whether the control holds its form's keyboard focus.
 bool HasKeyboardFocus(const TImage& image);

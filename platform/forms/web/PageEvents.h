@@ -7,8 +7,21 @@
 // that hold back input to the page beneath them, and the repaints that wait for the next pause.
 namespace PageEvents {
 
-// GridKey carries a TGridKey in Button; GridPress a cell, its grid in Button, column in X, row in Y.
-enum TKind : std::int32_t { MouseDown = 1, MouseMove, Choose, Press, Cancel, Activate, CloseBox, GridKey, GridPress };
+// GridKey carries a key's number as quorvale_grids_key gave it in Button, the modifiers held in
+// Shift and the key's repeat in X; GridPress and GridFocus a cell, its grid in Button, column in
+// X, row in Y.
+enum TKind : std::int32_t {
+  MouseDown = 1,
+  MouseMove,
+  Choose,
+  Press,
+  Cancel,
+  Activate,
+  CloseBox,
+  GridKey,
+  GridPress,
+  GridFocus,
+};
 
 // As the page writes it.
 struct TEvent {

@@ -40,12 +40,20 @@ Qt::Key QtKey(TKey key) {
     case TKey::Tab: return Qt::Key_Tab;
     // Qt names Shift+Tab a key of its own, with Shift held.
     case TKey::BackTab: return Qt::Key_Backtab;
+    case TKey::F2: return Qt::Key_F2;
     case TKey::Return: break;
   }
   return Qt::Key_Return;
 }
 
-Qt::KeyboardModifiers ModifiersOf(TKey key) { return key == TKey::BackTab ? Qt::ShiftModifier : Qt::NoModifier; }
+Qt::KeyboardModifiers ModifiersOf(TKey key, TKeyModifiers held = 0) {
+  Qt::KeyboardModifiers modifiers;
+  if (key == TKey::BackTab || (held & kmShift) != 0) modifiers |= Qt::ShiftModifier;
+  if ((held & kmCtrl) != 0) modifiers |= Qt::ControlModifier;
+  if ((held & kmAlt) != 0) modifiers |= Qt::AltModifier;
+  if ((held & kmMeta) != 0) modifiers |= Qt::MetaModifier;
+  return modifiers;
+}
 
 TColor ColorOf(QRgb rgb) { return rgb & RGB_MASK; }
 
@@ -158,7 +166,9 @@ TCursor CursorShown(const TImage& image) {
   }
 }
 
-void TypeKey(TForm& form, TKey key) { ::PressKey(&TNative::Widget(form), QtKey(key), ModifiersOf(key)); }
+void TypeKey(TForm& form, TKey key, TKeyModifiers held, bool repeated) {
+  ::PressKey(&TNative::Widget(form), QtKey(key), ModifiersOf(key, held), repeated);
+}
 
 bool HasKeyboardFocus(const TImage& image) { return TNative::Widget(image).hasFocus(); }
 

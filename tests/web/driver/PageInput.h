@@ -11,7 +11,8 @@ void __asyncjs__quorvale_driver_next_frame();
 void __asyncjs__quorvale_driver_mouse(std::int32_t id, std::int32_t x, std::int32_t y, std::int32_t button, std::int32_t count,
                            std::int32_t move);
 void __asyncjs__quorvale_driver_choose(std::int32_t id);
-void __asyncjs__quorvale_driver_key(const char* key, std::int32_t shift);
+// held: an or-ing of GridKeys.h's km* flags; repeated: the key goes down twice before it is let go.
+void __asyncjs__quorvale_driver_key(const char* key, std::int32_t held, std::int32_t repeated);
 std::int32_t quorvale_driver_has_focus(std::int32_t id);
 std::int32_t quorvale_driver_ok_button(std::int32_t frame);
 void quorvale_driver_refocus();

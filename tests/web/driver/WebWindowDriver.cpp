@@ -28,13 +28,15 @@ const char* KeyName(TKey key) {
     case TKey::End: return "End";
     case TKey::Tab:
     case TKey::BackTab: return "Tab";
+    case TKey::F2: return "F2";
     case TKey::Return: break;
   }
   return "Enter";
 }
 
-void SendKey(TKey key) {
-  __asyncjs__quorvale_driver_key(KeyName(key), key == TKey::BackTab ? 1 : 0);
+void SendKey(TKey key, TKeyModifiers held = 0, bool repeated = false) {
+  __asyncjs__quorvale_driver_key(KeyName(key), static_cast<std::int32_t>(key == TKey::BackTab ? held | kmShift : held),
+                                 repeated ? 1 : 0);
   PageEvents::DispatchPending();
 }
 
@@ -180,7 +182,7 @@ TShownPicture ShownPicture(TImage& image) {
 }
 
 // The page's keys go to its focus, wherever the form's is.
-void TypeKey(TForm&, TKey key) { SendKey(key); }
+void TypeKey(TForm&, TKey key, TKeyModifiers held, bool repeated) { SendKey(key, held, repeated); }
 
 bool HasKeyboardFocus(const TImage& image) { return quorvale_driver_has_focus(TNative::Element(image)) != 0; }
 

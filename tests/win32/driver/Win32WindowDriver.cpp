@@ -157,29 +157,44 @@ WORD VirtualKey(TKey key) {
     case TKey::End: return VK_END;
     case TKey::Tab:
     case TKey::BackTab: return VK_TAB;
+    case TKey::F2: return VK_F2;
     case TKey::Return: break;
   }
   return VK_RETURN;
 }
 
+// The modifier keys held, in the order they go down.
+std::vector<WORD> ModifierKeys(TKey key, TKeyModifiers held) {
+  std::vector<WORD> keys;
+  if (key == TKey::BackTab || (held & kmShift) != 0) keys.push_back(VK_SHIFT);
+  if ((held & kmCtrl) != 0) keys.push_back(VK_CONTROL);
+  if ((held & kmAlt) != 0) keys.push_back(VK_MENU);
+  if ((held & kmMeta) != 0) keys.push_back(VK_LWIN);
+  return keys;
+}
+
 // Typed on the keyboard, the key goes to the focus of the active window, and is handled at
-// once. The arrows, Home and End are keys of the extended block, as on a full keyboard.
-void TypeOnKeyboard(TKey key) {
+// once. The arrows, Home and End are keys of the extended block, as on a full keyboard; a key
+// that goes down again before it is let go is the keyboard's repeat.
+void TypeOnKeyboard(TKey key, TKeyModifiers held = 0, bool repeated = false) {
   const WORD virtualKey = VirtualKey(key);
   const bool extended = virtualKey == VK_LEFT || virtualKey == VK_RIGHT || virtualKey == VK_UP ||
                         virtualKey == VK_DOWN || virtualKey == VK_HOME || virtualKey == VK_END;
   std::vector<INPUT> inputs;
-  const auto add = [&inputs, extended](WORD code, DWORD flags) {
+  const auto add = [&inputs](WORD code, DWORD flags) {
     INPUT input{};
     input.type = INPUT_KEYBOARD;
     input.ki.wVk = code;
-    input.ki.dwFlags = flags | (extended && code != VK_SHIFT ? KEYEVENTF_EXTENDEDKEY : 0);
+    input.ki.dwFlags = flags;
     inputs.push_back(input);
   };
-  if (key == TKey::BackTab) add(VK_SHIFT, 0);
-  add(virtualKey, 0);
-  add(virtualKey, KEYEVENTF_KEYUP);
-  if (key == TKey::BackTab) add(VK_SHIFT, KEYEVENTF_KEYUP);
+  const DWORD keyFlags = extended ? KEYEVENTF_EXTENDEDKEY : 0;
+  const std::vector<WORD> modifiers = ModifierKeys(key, held);
+  for (const WORD modifier : modifiers) add(modifier, 0);
+  add(virtualKey, keyFlags);
+  if (repeated) add(virtualKey, keyFlags);
+  add(virtualKey, keyFlags | KEYEVENTF_KEYUP);
+  for (auto modifier = modifiers.rbegin(); modifier != modifiers.rend(); ++modifier) add(*modifier, KEYEVENTF_KEYUP);
   SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
   SettleInput();
 }
@@ -424,9 +439,9 @@ TShownPicture ShownPicture(TImage& image) {
 
 // The keyboard types into the active window, which the form becomes again once a box has
 // closed, perhaps some messages later.
-void TypeKey(TForm& form, TKey key) {
+void TypeKey(TForm& form, TKey key, TKeyModifiers held, bool repeated) {
   if (!WaitUntilActive(TNative::Handle(form))) ADD_FAILURE() << "the form is not active to take the key";
-  TypeOnKeyboard(key);
+  TypeOnKeyboard(key, held, repeated);
 }
 
 bool HasKeyboardFocus(const TImage& image) { return GetFocus() == TNative::Handle(image); }

@@ -25,6 +25,7 @@ mergeInto(LibraryManager.library, {
     menuKey: null,
     // Event kinds, as PageEvents.h numbers them.
     MouseDown: 1, MouseMove: 2, Choose: 3, Press: 4, Cancel: 5, Activate: 6, CloseBox: 7, GridKey: 8, GridPress: 9,
+    GridFocus: 10,
 
     init: function() {
       if (typeof document == 'undefined') return;

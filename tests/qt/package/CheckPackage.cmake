@@ -45,10 +45,10 @@ foreach(file
     usr/share/man/ru/man6/quorvale-seabattle.6.gz
     usr/share/doc/quorvale-seabattle/changelog.gz
     usr/share/doc/quorvale-seabattle/copyright
-    usr/share/applications/org.quorvale.SeaBattle.desktop
-    usr/share/icons/hicolor/64x64/apps/org.quorvale.SeaBattle.png
-    usr/share/icons/hicolor/scalable/apps/org.quorvale.SeaBattle.svg
-    usr/share/metainfo/org.quorvale.SeaBattle.metainfo.xml)
+    usr/share/applications/org.quorvale.seabattle.desktop
+    usr/share/icons/hicolor/64x64/apps/org.quorvale.seabattle.png
+    usr/share/icons/hicolor/scalable/apps/org.quorvale.seabattle.svg
+    usr/share/metainfo/org.quorvale.seabattle.metainfo.xml)
   string(REPLACE "." "\\." pattern "${file}")
   if(NOT contents MATCHES " \\./${pattern}\n")
     list(APPEND problems "no ${file}")

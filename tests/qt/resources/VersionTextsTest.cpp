@@ -73,7 +73,7 @@ TEST(VersionInfo, HeaderCarriesTheTexts) {
   for (const VersionText& text : kTexts) {
     EXPECT_STREQ(text.inHeader, text.expected) << text.key;
   }
-  EXPECT_STREQ(VersionInfo::ApplicationId, "org.quorvale.SeaBattle");
+  EXPECT_STREQ(VersionInfo::ApplicationId, "org.quorvale.seabattle");
   EXPECT_STREQ(VersionInfo::Executable, "quorvale-seabattle");
 }
 

@@ -1,5 +1,5 @@
 # Makes the package from the CPack configuration CONFIG into the folder OUT and checks its
-# name, control fields and files.
+# name, control fields and files; VERSION is the project's.
 file(REMOVE_RECURSE ${OUT})
 execute_process(COMMAND ${CPACK} -G DEB --config ${CONFIG} -B ${OUT}
   RESULT_VARIABLE result OUTPUT_VARIABLE log ERROR_VARIABLE log)
@@ -15,13 +15,14 @@ endif()
 
 set(problems "")
 get_filename_component(name ${package} NAME)
-if(NOT name MATCHES "^quorvale-seabattle_1\\.0\\.0\\.0_[a-z0-9]+\\.deb$")
+string(REPLACE "." "\\." version_pattern "${VERSION}")
+if(NOT name MATCHES "^quorvale-seabattle_${version_pattern}_[a-z0-9]+\\.deb$")
   list(APPEND problems "file name ${name}")
 endif()
 
 execute_process(COMMAND ${DPKG_DEB} --field ${package}
   OUTPUT_VARIABLE control COMMAND_ERROR_IS_FATAL ANY)
-foreach(field "Package: quorvale-seabattle" "Version: 1.0.0.0" "Section: games")
+foreach(field "Package: quorvale-seabattle" "Version: ${version_pattern}" "Section: games")
   if(NOT control MATCHES "(^|\n)${field}\n")
     list(APPEND problems "no control field \"${field}\"")
   endif()

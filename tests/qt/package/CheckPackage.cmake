@@ -30,9 +30,9 @@ endforeach()
 if(NOT control MATCHES "(^|\n)Recommends: qt6-wayland\n")
   list(APPEND problems "no Recommends on qt6-wayland")
 endif()
-# Qt comes in through dpkg-shlibdeps, the font by hand.
+# Qt comes in through dpkg-shlibdeps, the fonts by hand.
 string(REGEX MATCH "(^|\n)Depends: [^\n]*" depends "${control}")
-foreach(dependency libqt6widgets6 fonts-liberation2)
+foreach(dependency libqt6widgets6 fonts-liberation2 fonts-dejavu-core)
   if(NOT depends MATCHES "[ ,]${dependency}( |,|$)")
     list(APPEND problems "Depends lacks ${dependency}")
   endif()

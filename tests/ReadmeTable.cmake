@@ -1,11 +1,13 @@
-# Holds the README's table of which test program and suites cover each folder to the tests, so
-# that a newcomer who runs the suite it names runs real tests:
+# Holds the README's table of which test program and suites cover each folder to the tests, both
+# ways, so that a newcomer who runs the suite it names runs real tests, and finds every suite there:
 # - every program the table names is one that tests/ builds, and every suite and test prefix it
 #   names is one that tests/ declares (TEST…(Suite, …), a table's Prefix/Suite, add_test's
 #   NAME prefix.…; a trailing * stands for the rest of a name), whatever the front end;
-# - each program whose tests this build lists is in the table;
 # - in a row whose programs are all built here, not another front end's, each name is a suite of
-#   those programs or a prefix of this build's other tests.
+#   those programs or a prefix of this build's other tests;
+# - every program whose tests this build lists is in a row, each of its suites named in a row of
+#   that program, and each prefix of this build's other tests named in a row; rows of another
+#   front end's folder count for none of them.
 #   cmake -DREADME=… -DTESTS=<source tests/> -DBUILD=… -DCTEST=… -DFRONT_END=qt|win32|web -P ReadmeTable.cmake
 
 cmake_minimum_required(VERSION 3.25)
@@ -137,21 +139,16 @@ foreach(index RANGE ${last})
 endforeach()
 list(REMOVE_DUPLICATES programs)
 
-set(tabled "")
+# Whether a row speaks of this build: every row but those of another front end's folder.
 foreach(row RANGE 1 ${rows})
-  list(APPEND tabled ${row_${row}_programs})
-endforeach()
-foreach(program IN LISTS programs)
-  if(NOT program IN_LIST tabled)
-    list(APPEND stale "no row names ${program}, whose tests this build lists")
+  set(row_${row}_here ON)
+  if(row_${row}_folder MATCHES "platform/forms/(qt|win32|web)/" AND NOT CMAKE_MATCH_1 STREQUAL FRONT_END)
+    set(row_${row}_here OFF)
   endif()
 endforeach()
 
 foreach(row RANGE 1 ${rows})
-  set(checked ON)
-  if(row_${row}_folder MATCHES "platform/forms/(qt|win32|web)/" AND NOT CMAKE_MATCH_1 STREQUAL FRONT_END)
-    set(checked OFF)
-  endif()
+  set(checked ${row_${row}_here})
   if(NOT row_${row}_programs)
     set(checked OFF)
   endif()
@@ -176,8 +173,56 @@ foreach(row RANGE 1 ${rows})
   endforeach()
 endforeach()
 
+# Whether one of the ;-list of a table's NAMES (a trailing * for the rest of a name) names SUITE.
+function(names_suite names suite result)
+  set(found OFF)
+  foreach(name IN LISTS names)
+    named("${name}" "${suite}" found)
+    if(found)
+      break()
+    endif()
+  endforeach()
+  set(${result} ${found} PARENT_SCOPE)
+endfunction()
+
+# The other way: what this build runs, each in the rows that speak of it.
+set(all_names "")
+foreach(row RANGE 1 ${rows})
+  if(row_${row}_here)
+    list(APPEND all_names ${row_${row}_suites})
+  endif()
+endforeach()
+foreach(program IN LISTS programs)
+  set(names "")
+  set(tabled OFF)
+  foreach(row RANGE 1 ${rows})
+    if(row_${row}_here AND program IN_LIST row_${row}_programs)
+      set(tabled ON)
+      list(APPEND names ${row_${row}_suites})
+    endif()
+  endforeach()
+  if(NOT tabled)
+    list(APPEND stale "no row names ${program}, whose tests this build lists")
+    continue()
+  endif()
+  list(REMOVE_DUPLICATES suites_of_${program})
+  foreach(suite IN LISTS suites_of_${program})
+    names_suite("${names}" "${suite}" found)
+    if(NOT found)
+      list(APPEND stale "no row of ${program} names its suite ${suite}")
+    endif()
+  endforeach()
+endforeach()
+list(REMOVE_DUPLICATES prefixes)
+foreach(prefix IN LISTS prefixes)
+  names_suite("${all_names}" "${prefix}" found)
+  if(NOT found)
+    list(APPEND stale "no row names ${prefix}, which this build's tests begin with")
+  endif()
+endforeach()
+
 if(stale)
   list(JOIN stale "\n  " stale)
-  message(FATAL_ERROR "The table of tests in ${README} names:\n  ${stale}")
+  message(FATAL_ERROR "The table of tests in ${README} and the tests differ:\n  ${stale}")
 endif()
 message(STATUS "The README's ${rows} rows of test programs and suites hold")

@@ -204,16 +204,10 @@ void TImageWidget::PaintCursor(QPainter& painter, const TCellGrids& grids) {
   painter.restore();
 }
 
-void TImageWidget::mousePressEvent(QMouseEvent* event) {
-  if (Input) Input->MousePressed();
-  ReportPress(*event, 0);
-}
+void TImageWidget::mousePressEvent(QMouseEvent* event) { ReportPress(*event, 0); }
 
 // Qt delivers the second press of a double click as this event alone.
-void TImageWidget::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (Input) Input->MousePressed();
-  ReportPress(*event, ssDouble);
-}
+void TImageWidget::mouseDoubleClickEvent(QMouseEvent* event) { ReportPress(*event, ssDouble); }
 
 void TImageWidget::mouseMoveEvent(QMouseEvent* event) {
   if (Owner.OnMouseMove)
@@ -226,6 +220,8 @@ void TImageWidget::ReportPress(QMouseEvent& event, TShiftState extra) {
     event.ignore();
     return;
   }
+  // The grids first: their cursor is hidden before the handler changes the boards or opens a box.
+  if (Input) Input->MousePressed();
   if (Owner.OnMouseDown)
     Owner.OnMouseDown(&Owner, *button, ShiftOf(event) | extra, PixelOf(event.position().x()),
                       PixelOf(event.position().y()));

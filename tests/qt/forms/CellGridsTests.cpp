@@ -42,7 +42,7 @@ public:
   }
   void Press(TGridPlace place) override { Presses.push_back(place); }
   void CursorTo(TGridPlace place) override { Moves.push_back(place); }
-  void MousePressed() override {}
+  void MousePressed() override { ++MousePresses; }
   void Refresh() override {}
 
   TGridPlace Hit{1, 2, 0};
@@ -50,6 +50,7 @@ public:
   std::vector<TGridKey> Keys;
   std::vector<TGridPlace> Presses;
   std::vector<TGridPlace> Moves;
+  int MousePresses = 0;
 
 private:
   static std::int32_t Left(std::int32_t grid) { return grid == 0 ? 10 : 100; }
@@ -139,6 +140,27 @@ TEST_F(CellGrids, ACellsFocusActionPutsTheCursorThereAndTheKeyboardsFocusOnTheSu
   EXPECT_EQ(Grids.Moves, (std::vector<TGridPlace>{{0, 2, 1}}));
   EXPECT_TRUE(Grids.Presses.empty());
   EXPECT_TRUE(Surface().hasFocus());
+}
+
+// The grids hear of each press that the control reports, just before its handler runs, so that
+// their cursor is hidden before the press changes the boards; and of no other: the back and
+// forward buttons are no presses.
+TEST_F(CellGrids, TheGridsHearOfEachPressOfTheControlJustBeforeItsHandler) {
+  std::vector<int> heardBefore;
+  Image.OnMouseDown = [this, &heardBefore](TObject*, TMouseButton, TShiftState, std::int32_t, std::int32_t) {
+    heardBefore.push_back(Grids.MousePresses);
+  };
+  QWindow* window = WindowOf(&Surface());
+  const QPoint at = InWindow(&Surface(), {30, 30});
+  for (const Qt::MouseButton button : {Qt::BackButton, Qt::ForwardButton}) {
+    QTest::mousePress(window, button, {}, at);
+    QTest::mouseRelease(window, button, {}, at);
+  }
+  EXPECT_EQ(Grids.MousePresses, 0) << "the back and forward buttons";
+  QTest::mousePress(window, Qt::RightButton, {}, at);
+  QTest::mouseRelease(window, Qt::RightButton, {}, at);
+  QTest::mouseDClick(window, Qt::LeftButton, {}, at);
+  EXPECT_EQ(heardBefore, (std::vector<int>{1, 2, 3})) << "a right press, then both of a double click";
 }
 
 // While a message box is up nothing reaches the grids behind it, by any path: a screen reader's

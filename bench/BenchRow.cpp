@@ -14,15 +14,15 @@ std::string Significant(double value, const char* unit) {
 }  // namespace
 
 void PrintRow(const TBenchRow& row) {
-  std::printf("%s\t%s\t%s\t%s\t%s\t%s\n", row.Figure.c_str(), row.Program.c_str(), row.Baseline.c_str(),
-              row.Ratio.c_str(), row.Goal.c_str(), row.Runs.c_str());
+  std::printf("%s\t%s\t%s\t%s\t%s\t%s\t%s\n", row.Figure.c_str(), row.Program.c_str(), row.Baseline.c_str(),
+              row.Ratio.c_str(), row.Goal.c_str(), row.Runs.c_str(), row.Machine.c_str());
   std::fflush(stdout);
 }
 
 TBenchRow Comparison(const std::string& figure, const TSamples& game, const std::string& baseline,
                      const TSamples& base, TFormat format, const std::string& runs) {
   TBenchRow row{figure, format(game.Median()), baseline + " " + format(base.Median()),
-                Ratio(game.Median() / base.Median()), "", runs};
+                Ratio(game.Median() / base.Median()), "", runs, format == Duration ? "yes" : "no"};
   if (game.Count() > 1 && base.Count() > 1)
     row.Runs += ", " + format(game.Min()) + "–" + format(game.Max()) + " / " + format(base.Min()) + "–" +
                 format(base.Max());

@@ -7,18 +7,23 @@
 
 // One row of the benchmark table. Each benchmark program prints its rows on standard output,
 // one line each with the fields in the order of ColumnTitles, separated by tabs; bench_table
-// lines them up under the titles. Figures are medians unless the row says otherwise.
+// lines them up under the titles and says of each goal whether it is met. Figures are medians
+// unless the row says otherwise.
 struct TBenchRow {
   std::string Figure;    // what is measured
   std::string Program;   // the figure for the game
   std::string Baseline;  // what the figure is held against, and its figure
   std::string Ratio;     // game / baseline
-  std::string Goal;      // the ratio the game must keep to, if any
+  std::string Goal;      // the ratio the game must keep to, if any: "≤ 1.10"
   std::string Runs;      // how many runs or samples, and their spread: min–max unless it says
+  // "yes" for a time, or a ratio of times, which another machine or a busier one reads
+  // otherwise: the two sides of a ratio need not speed up alike. "no" for a size.
+  std::string Machine;
 };
 
-inline constexpr std::array<const char*, 6> ColumnTitles{
-    "figure", "quorvale-seabattle", "baseline", "ratio", "goal", "runs, spread (game / baseline)"};
+inline constexpr std::array<const char*, 7> ColumnTitles{
+    "figure", "quorvale-seabattle", "baseline", "ratio", "goal", "runs, spread (game / baseline)",
+    "depends on the machine"};
 
 void PrintRow(const TBenchRow& row);
 

@@ -79,7 +79,8 @@ TBenchRow Row(const std::string& what, const TSamples& samples) {
           "",
           "",
           "",
-          std::to_string(samples.Count()) + " presses, max " + Duration(samples.Max())};
+          std::to_string(samples.Count()) + " presses, max " + Duration(samples.Max()),
+          "yes"};
 }
 
 }  // namespace

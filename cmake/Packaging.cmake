@@ -21,10 +21,13 @@ set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/PackageFileTimes.cmake)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
-# dpkg-shlibdeps finds the libraries the program links (Qt among them); the font is loaded
-# by name at run time, so it has to be named here.
+# dpkg-shlibdeps finds the libraries the program links (Qt among them); the fonts are loaded
+# by name at run time, so they have to be named here: Liberation, whose faces stand in for the
+# boards' and the about box's named fonts at their widths, and DejaVu, Debian's sans-serif, for
+# the menus and the message boxes, which take the desktop's font. Where Liberation is the only
+# font, fontconfig answers sans-serif with Liberation Mono.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core")
 # Qt's Wayland plugin, so that a Wayland session runs the game natively rather than through
 # XWayland.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")

@@ -12,7 +12,7 @@ set(QUORVALE_PRODUCT_VERSION "${PROJECT_VERSION}")
 set(QUORVALE_RELEASE_DATE "2026-12-18")
 
 # The reverse-DNS id names the desktop entry, the icon and the metainfo alike.
-set(QUORVALE_APPLICATION_ID "org.quorvale.SeaBattle")
+set(QUORVALE_APPLICATION_ID "org.quorvale.seabattle")
 set(QUORVALE_EXECUTABLE "quorvale-seabattle")
 
 # Who makes it, as the package names its maintainer.

@@ -14,8 +14,9 @@ TForm1* Form1 = nullptr;
 namespace {
 
 constexpr std::int32_t Margin = 20;
-// What a screen reader calls the picture of the two boards.
-constexpr const char* BoardsName = "Слева — Ваша доска, справа — доска компьютера";
+// What a screen reader calls the picture of the two boards: words alone, no sign that a speech
+// synthesizer would read out.
+constexpr const char* BoardsName = "Слева Ваша доска, справа доска компьютера";
 
 }  // namespace
 
@@ -114,6 +115,7 @@ void TForm1::N3Click(TObject* Sender) {
   // Some window systems never activate a window that was not clicked: without the layout
   // the first drawing pass would have no board to draw.
   if (!Activated) FormActivate(Sender);
+  BoardCells.NewGame();
   Image1.SetVisible(true);
   N16Click(Sender);
   N11Click(Sender);

@@ -9,19 +9,12 @@
 namespace {
 
 constexpr std::int32_t GridsShown = 2;
-constexpr const char* Empty = "пусто";
-constexpr const char* Ship = "корабль";
 
 TBoardSide SideOf(std::int32_t grid) { return grid == 0 ? TBoardSide::Left : TBoardSide::Right; }
 
 TCell CellOf(TGridPlace place) { return {place.Column + 1, place.Row + 1}; }
 
-TGridBox GridBoxOf(const TPixelBox& box) {
-  return {static_cast<std::int32_t>(box.Left), static_cast<std::int32_t>(box.Top),
-          static_cast<std::int32_t>(box.Right), static_cast<std::int32_t>(box.Bottom)};
-}
-
-// The place of the index'th state when the grids of that side are read grid by grid, row by row.
+// The place of the index'th cell when the grids of that side are read grid by grid, row by row.
 TGridPlace PlaceAt(std::size_t index, std::int32_t side) {
   const auto i = static_cast<std::int32_t>(index);
   return {i / (side * side), i % (side * side) / side, i % side};
@@ -43,32 +36,34 @@ std::int32_t TBoardCells::GridCount() const { return Game.GridSize > 0 ? GridsSh
 
 std::string TBoardCells::GridName(std::int32_t grid) const { return BoardName(SideOf(grid)); }
 
-std::int32_t TBoardCells::GridSide(std::int32_t) const { return Game.GridSize; }
+std::int32_t TBoardCells::GridSide() const { return Game.GridSize; }
 
-TGridBox TBoardCells::GridBounds(std::int32_t grid) const { return GridBoxOf(BoardFrame(Geometry, SideOf(grid))); }
+TPixelBox TBoardCells::GridBounds(std::int32_t grid) const { return BoardFrame(Geometry, SideOf(grid)); }
 
-std::string TBoardCells::CellName(TGridPlace place) const { return ::CellName(CellOf(place)); }
-
-std::string TBoardCells::CellState(TGridPlace place) const {
-  const TBoardSide side = SideOf(place.Grid);
-  const TBoard& board = side == TBoardSide::Left ? Game.PlayerBoard : Game.ComputerBoard;
-  return ShownState(side, board[CellOf(place)]);
+std::string TBoardCells::CellLabel(TGridPlace place) const {
+  return CellName(CellOf(place)) + ", " + ShownWord(ShownAt(place));
 }
 
-std::string TBoardCells::CellLabel(TGridPlace place) const { return CellName(place) + ", " + CellState(place); }
-
-TGridBox TBoardCells::CellBounds(TGridPlace place) const {
-  return GridBoxOf(CellBox(Geometry, SideOf(place.Grid), CellOf(place)));
+TPixelBox TBoardCells::CellBounds(TGridPlace place) const {
+  return CellBox(Geometry, SideOf(place.Grid), CellOf(place));
 }
+
+std::string TBoardCells::PressName() const { return PressWord(); }
 
 TGridPlace TBoardCells::Cursor() const { return CursorPlace; }
 
 bool TBoardCells::CursorShown() const { return Shown; }
 
+TCellShown TBoardCells::ShownAt(TGridPlace place) const { return CellShown(Game, SideOf(place.Grid), CellOf(place)); }
+
 bool TBoardCells::HandleKey(TGridKey key) {
   Refresh();
   if (GridCount() == 0) return false;
-  const std::int32_t last = GridSide(CursorPlace.Grid) - 1;
+  if (key == TGridKey::Summary) {
+    Say(Summary());
+    return true;
+  }
+  const std::int32_t last = GridSide() - 1;
   TGridPlace& at = CursorPlace;
   Shown = true;
   switch (key) {
@@ -99,6 +94,8 @@ bool TBoardCells::HandleKey(TGridKey key) {
     case TGridKey::Press:
       PressCursor();
       break;
+    case TGridKey::Summary:
+      break;
   }
   Refresh();
   return true;
@@ -109,12 +106,22 @@ void TBoardCells::Press(TGridPlace place) {
   CursorPlace = place;
   Shown = true;
   PressCursor();
+}
+
+void TBoardCells::CursorTo(TGridPlace place) {
+  Refresh();
+  CursorPlace = place;
   Refresh();
 }
 
+// The press is answered by the first change told after it; one that changed nothing says why.
 void TBoardCells::PressCursor() {
-  const TGridBox box = CellBounds(CursorPlace);
-  PressAt((box.Left + box.Right) / 2, (box.Top + box.Bottom) / 2);
+  const TGridPlace place = CursorPlace;
+  Unanswered = place;
+  const TPixelBox box = CellBounds(place);
+  PressAt(static_cast<std::int32_t>((box.Left + box.Right) / 2), static_cast<std::int32_t>((box.Top + box.Bottom) / 2));
+  Refresh();
+  if (std::exchange(Unanswered, std::nullopt)) Say(WhyNothing(place));
 }
 
 void TBoardCells::MousePressed() {
@@ -128,6 +135,13 @@ void TBoardCells::FocusGainedByKeyboard() {
   Refresh();
 }
 
+void TBoardCells::NewGame() { CursorPlace = {}; }
+
+void TBoardCells::Say(std::string words) {
+  ToSay = std::move(words);
+  Refresh();
+}
+
 TBoardCells::TTold TBoardCells::Now() const {
   TTold now;
   now.Side = Game.GridSize;
@@ -136,44 +150,67 @@ TBoardCells::TTold TBoardCells::Now() const {
   now.CursorShown = Shown;
   for (std::int32_t grid = 0; grid < GridCount(); ++grid)
     for (std::int32_t row = 0; row < now.Side; ++row)
-      for (std::int32_t column = 0; column < now.Side; ++column) now.States.push_back(CellState({grid, row, column}));
+      for (std::int32_t column = 0; column < now.Side; ++column) now.Shown.push_back(ShownAt({grid, row, column}));
   return now;
 }
 
 void TBoardCells::Refresh() {
-  // A new game starts on the player's board at «А1», also while its first message is up and
-  // the placement has not yet begun; the battle goes on to the computer's board at the row and
-  // column the placement ended on.
-  if (Game.GridSize != Told.Side || Game.PlacingShips != Told.PlacingShips) {
-    const bool newGame = Game.GridSize != Told.Side || Game.PlacingShips;
-    CursorPlace = newGame ? TGridPlace{0, 0, 0} : TGridPlace{1, CursorPlace.Row, CursorPlace.Column};
-  }
+  // The battle goes on to the computer's board at the row and column the placement ended on.
+  if (Told.PlacingShips && !Game.PlacingShips) CursorPlace.Grid = 1;
+  // A cursor that a smaller grid no longer holds starts again at the first cell.
+  if (CursorPlace.Grid >= GridCount() || CursorPlace.Row >= GridSide() || CursorPlace.Column >= GridSide())
+    CursorPlace = {};
   TTold now = Now();
   TGridChanges changes;
   changes.Layout = now.Side != Told.Side;
   changes.CursorMoved = !(now.Cursor == Told.Cursor) || now.CursorShown != Told.CursorShown;
   if (!changes.Layout) {
-    for (std::size_t i = 0; i < now.States.size(); ++i)
-      if (now.States[i] != Told.States[i]) changes.Cells.push_back(PlaceAt(i, now.Side));
+    for (std::size_t i = 0; i < now.Shown.size(); ++i)
+      if (now.Shown[i] != Told.Shown[i]) changes.Cells.push_back(PlaceAt(i, now.Side));
     changes.Announcement = Announce(Told, now);
   }
+  if (!changes.Announcement.empty()) Unanswered.reset();
+  Append(changes.Announcement, std::exchange(ToSay, {}));
   Told = std::move(now);
-  if ((changes.Layout || changes.CursorMoved || !changes.Cells.empty()) && OnChanges) OnChanges(changes);
+  if ((changes.Layout || changes.CursorMoved || !changes.Cells.empty() || !changes.Announcement.empty()) && OnChanges)
+    OnChanges(changes);
 }
 
-// Says what the last press did: the player's shot and the computer's reply, or the ship
-// placed. Cells that went back to water are a new game's, which its own message announces.
+// Says what the last press did: the ships placed with those still to place, or the player's
+// shot with the computer's reply, or its lost turn. Cells that went back to water are a new
+// game's, which its own message announces.
 std::string TBoardCells::Announce(const TTold& before, const TTold& after) const {
   std::string player, computer;
-  for (std::size_t i = 0; i < after.States.size(); ++i) {
-    const std::string& state = after.States[i];
-    if (state == before.States[i] || state == Empty) continue;
+  bool placed = false, fired = false;
+  for (std::size_t i = 0; i < after.Shown.size(); ++i) {
+    const TCellShown shown = after.Shown[i];
+    if (shown == before.Shown[i] || shown == TCellShown::Water) continue;
     const TGridPlace place = PlaceAt(i, after.Side);
-    if (place.Grid == 0 && state != Ship)
-      Append(computer, "Компьютер: " + CellName(place) + ", " + state + ".");
-    else
-      Append(player, CellName(place) + ": " + state + ".");
+    // Only the computer marks the player's board with shots.
+    if (place.Grid == 0 && shown != TCellShown::Ship) {
+      Append(computer, ComputerMoveWords(CellOf(place), shown));
+      continue;
+    }
+    Append(player, MoveWords(CellOf(place), shown));
+    (place.Grid == 0 ? placed : fired) = true;
   }
+  if (placed) Append(player, ShipsLeftWords(Game.GridSize - Game.PlayerShipsPlaced));
+  // A shot that did not win is answered by the computer's, unless every draw of its fell on a
+  // cell it had fired at.
+  if (fired && computer.empty() && !after.PlacingShips && Game.PlayerHits < Game.GridSize)
+    computer = ComputerSkipsWords();
   Append(player, computer);
   return player;
+}
+
+std::string TBoardCells::WhyNothing(TGridPlace place) const {
+  const TCellShown shown = ShownAt(place);
+  const bool own = place.Grid == 0;
+  if (Game.PlacingShips) return own ? AlreadyWords(CellOf(place), shown) : PlaceFirstWords();
+  return own ? FireAtComputerWords() : AlreadyWords(CellOf(place), shown);
+}
+
+std::string TBoardCells::Summary() const {
+  if (Game.PlacingShips) return PlacedSumWords(Game.PlayerShipsPlaced, Game.GridSize);
+  return HitsSumWords(Game.PlayerHits, Game.ComputerHits, Game.GridSize);
 }

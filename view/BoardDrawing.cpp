@@ -1,22 +1,16 @@
 #include "BoardDrawing.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <limits>
 
 #include "BoardColors.h"
 #include "CellBox.h"
+#include "CellShown.h"
 #include "Marks.h"
 #include "Trunc.h"
 
 namespace {
-
-// A board's frame in the surface's own coordinates, once it is known to fit them.
-struct TSurfaceFrame {
-  std::int32_t Left = 0;
-  std::int32_t Top = 0;
-  std::int32_t Right = 0;
-  std::int32_t Bottom = 0;
-};
 
 bool FitsSurface(const TBoardFrame& frame) {
   constexpr std::int64_t lowest = std::numeric_limits<std::int32_t>::min();
@@ -25,24 +19,24 @@ bool FitsSurface(const TBoardFrame& frame) {
          frame.Bottom <= highest;
 }
 
-TSurfaceFrame OnSurface(const TBoardFrame& frame) {
-  return {static_cast<std::int32_t>(frame.Left), static_cast<std::int32_t>(frame.Top),
-          static_cast<std::int32_t>(frame.Right), static_cast<std::int32_t>(frame.Bottom)};
-}
+// A coordinate of a frame that fits the surface's coordinates, as the canvas takes it.
+std::int32_t OnSurface(std::int64_t coordinate) { return static_cast<std::int32_t>(coordinate); }
 
-void DrawFrame(TCanvas& canvas, const TSurfaceFrame& frame) {
-  canvas.Rectangle(frame.Left, frame.Top, frame.Right, frame.Bottom);
+void DrawFrame(TCanvas& canvas, const TBoardFrame& frame) {
+  canvas.Rectangle(OnSurface(frame.Left), OnSurface(frame.Top), OnSurface(frame.Right), OnSurface(frame.Bottom));
 }
 
 // The lines run the full width and height of the frame; when the board is not a multiple of
 // the grid, the last pair lies inside the frame's right and bottom edges.
-void DrawGrid(TCanvas& canvas, const TSurfaceFrame& frame, std::int32_t gridSize, std::int32_t cellSize) {
+void DrawGrid(TCanvas& canvas, const TBoardFrame& frame, std::int32_t gridSize, std::int32_t cellSize) {
+  const std::int32_t left = OnSurface(frame.Left);
+  const std::int32_t top = OnSurface(frame.Top);
   for (std::int32_t i = 1; i <= gridSize; ++i) {
     const std::int32_t offset = i * cellSize;
-    canvas.MoveTo(frame.Left, frame.Top + offset);
-    canvas.LineTo(frame.Right, frame.Top + offset);
-    canvas.MoveTo(frame.Left + offset, frame.Top);
-    canvas.LineTo(frame.Left + offset, frame.Bottom);
+    canvas.MoveTo(left, top + offset);
+    canvas.LineTo(OnSurface(frame.Right), top + offset);
+    canvas.MoveTo(left + offset, top);
+    canvas.LineTo(left + offset, OnSurface(frame.Bottom));
   }
 }
 
@@ -61,6 +55,22 @@ void ForEachCell(const TBoardGeometry& geometry, TBoardSide side, std::int32_t g
     }
 }
 
+void DrawMark(TCanvas& canvas, TCellShown shown, std::int32_t right, std::int32_t bottom, std::int32_t cellSize) {
+  switch (shown) {
+    case TCellShown::Ship:
+      DrawShipMark(canvas, right, bottom, cellSize);
+      break;
+    case TCellShown::Hit:
+      DrawHitMark(canvas, right, bottom, cellSize);
+      break;
+    case TCellShown::Miss:
+      DrawMissMark(canvas, right, bottom, cellSize);
+      break;
+    case TCellShown::Water:
+      break;
+  }
+}
+
 }  // namespace
 
 void DrawBoards(TCanvas& canvas, TBoardGeometry& geometry, const TGameState& state) {
@@ -70,8 +80,6 @@ void DrawBoards(TCanvas& canvas, TBoardGeometry& geometry, const TGameState& sta
   const TBoardFrame leftFrame = LeftBoardFrame(geometry);
   if (gridSize <= 0 || geometry.BoardSize < 0 || !FitsSurface(rightFrame) || !FitsSurface(leftFrame))
     return;
-  const TSurfaceFrame right = OnSurface(rightFrame);
-  const TSurfaceFrame left = OnSurface(leftFrame);
   const std::int32_t cellSize = geometry.CellSize;
 
   // Set on every pass, not left to the canvas's defaults, so the boards look the same whatever
@@ -79,25 +87,13 @@ void DrawBoards(TCanvas& canvas, TBoardGeometry& geometry, const TGameState& sta
   canvas.Pen.Color = clBoardInk;
   canvas.Pen.Width = 1;
   canvas.Brush.Color = clFrameFill;
-  DrawFrame(canvas, right);
-  DrawGrid(canvas, right, gridSize, cellSize);
-  DrawFrame(canvas, left);
-  DrawGrid(canvas, left, gridSize, cellSize);
+  DrawFrame(canvas, rightFrame);
+  DrawGrid(canvas, rightFrame, gridSize, cellSize);
+  DrawFrame(canvas, leftFrame);
+  DrawGrid(canvas, leftFrame, gridSize, cellSize);
 
-  ForEachCell(geometry, TBoardSide::Right, gridSize, [&](TCell cell, std::int32_t r, std::int32_t b) {
-    const std::int32_t code = state.ComputerBoard[cell];
-    if (code == CellHit)
-      DrawHitMark(canvas, r, b, cellSize);
-    else if (code == CellMiss)
-      DrawMissMark(canvas, r, b, cellSize);
-  });
-  ForEachCell(geometry, TBoardSide::Left, gridSize, [&](TCell cell, std::int32_t r, std::int32_t b) {
-    const std::int32_t code = state.PlayerBoard[cell];
-    if (code == CellMiss)
-      DrawMissMark(canvas, r, b, cellSize);
-    else if (code == CellShip)
-      DrawShipMark(canvas, r, b, cellSize);
-    else if (code == CellHit)
-      DrawHitMark(canvas, r, b, cellSize);
-  });
+  for (const TBoardSide side : {TBoardSide::Right, TBoardSide::Left})
+    ForEachCell(geometry, side, gridSize, [&](TCell cell, std::int32_t right, std::int32_t bottom) {
+      DrawMark(canvas, CellShown(state, side, cell), right, bottom, cellSize);
+    });
 }

@@ -11,8 +11,8 @@
 // whatever an earlier pass left inside them, and nothing is drawn outside them but the ends of
 // a hit's thick cross in the first column or row, which can reach one pixel past the frame line.
 //
-// The right board shows hits and misses only, so the computer's ships stay hidden; the left
-// board shows ships, hits and misses.
+// Each cell is drawn as it shows (CellShown.h): the right board shows hits and misses only, so
+// the computer's ships stay hidden; the left board shows ships, hits and misses.
 //
 // Drawing nothing is the sound result when there is nothing to draw: with a GridSize of 0 or
 // less CellSize becomes 0, and a negative BoardSize, or frames beyond the surface's 32-bit

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "PixelBox.h"
+
 // Where the two boards lie on the drawing surface, in its pixels (origin top-left, y down).
 // The window fixes the margins and BoardSize once, at activation; every drawing pass sets
 // CellSize from BoardSize and the grid in play.
@@ -14,15 +16,6 @@ struct TBoardGeometry {
 
 // The side of each board when two boards and three margins share the client width.
 std::int32_t BoardSizeFor(std::int32_t clientWidth, std::int32_t marginX);
-
-// A box of surface pixels as (Left, Top) to (Right, Bottom), in the canvas's box convention:
-// it covers Left..Right − 1 and Top..Bottom − 1. 64-bit, so that no geometry overflows.
-struct TPixelBox {
-  std::int64_t Left = 0;
-  std::int64_t Top = 0;
-  std::int64_t Right = 0;
-  std::int64_t Bottom = 0;
-};
 
 // A board's frame, the box its rectangle is drawn with.
 using TBoardFrame = TPixelBox;

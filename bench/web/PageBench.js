@@ -1,6 +1,7 @@
 // The browser build's figures in headless Chromium, as rows of the benchmark table (tab-separated
 // in the columns of BenchRow.h): the page's load to its first frame against a bare page's, and
-// the time from a mouse press on Image1 to the canvas repainted over a player's games.
+// the time from a mouse press on Image1 to the canvas repainted over a player's games; all of
+// them times, which depend on the machine.
 //   node bench/web/PageBench.js PAGE.html [PRESSES]      (START_RUNS loads of each page)
 const fs = require('node:fs');
 const os = require('node:os');
@@ -81,11 +82,11 @@ async function loadTimes(browser, url, bareUrl) {
   row('page load to the first frame drawn, Chromium', duration(median(game)), `bare page ${duration(median(bare))}`,
       (median(game) / median(bare)).toFixed(2), '≤ 1.3',
       `${loads} each, ${duration(Math.min(...game))}–${duration(Math.max(...game))} / ` +
-      `${duration(Math.min(...bare))}–${duration(Math.max(...bare))}`);
+      `${duration(Math.min(...bare))}–${duration(Math.max(...bare))}`, 'yes');
   const program = [];
   for (let run = 0; run < loads; run++) program.push(await programShown(browser, url));
   row('  … to the program\'s own window, drawn', duration(median(program)), '', '', '',
-      `${loads}, ${duration(Math.min(...program))}–${duration(Math.max(...program))}`);
+      `${loads}, ${duration(Math.min(...program))}–${duration(Math.max(...program))}`, 'yes');
 }
 
 // Plays games as the window tests do: the fleet along the top rows, then shots cell by cell;
@@ -151,7 +152,7 @@ async function pressTimes(browser, url) {
   await page.close();
   row('press on Image1 to repaint, Chromium: all presses',
       `median ${duration(median(samples))}, p99 ${duration(percentile(samples, 0.99))}`, '', '', '',
-      `${samples.length} presses, max ${duration(Math.max(...samples))}`);
+      `${samples.length} presses, max ${duration(Math.max(...samples))}`, 'yes');
 }
 
 (async () => {

@@ -60,6 +60,10 @@ public:
 
 private:
   friend struct TNative;
+  // Shows the window modally and waits until it is hidden: each front end's own way, which
+  // ShowModal wraps in what a modal box means to the windows behind it (ModalBoxes.h).
+  TModalResult RunModal();
+
   struct TImpl;
   std::unique_ptr<TImpl> Impl;
 };

@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "Dialogs.h"
+#include "ModalBoxes.h"
 #include "NativeMessageBox.h"
 
 namespace {
@@ -13,7 +14,10 @@ TMessageHandler& Handler() {
 
 }  // namespace
 
+// A handler in place of the box is a box up all the same: the game around it must go as it does
+// around the real one.
 void ShowMessage(const std::string& text) {
+  const TModalBoxUp up;
   if (Handler()) {
     Handler()(text);
     return;

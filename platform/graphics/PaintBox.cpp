@@ -2,18 +2,18 @@
 
 #include "PenReach.h"
 
-void PaintBox(TDeviceTarget& target, const TDeviceScale& scale, const TLogicalBox& box,
+void PaintBox(TDeviceTarget& target, const TDeviceScale& scale, const TPixelBox& box,
               const TPen& pen, TColor fill) {
   if (box.Empty()) return;
   const TPenReach reach = PenReach(pen.Width);
-  const auto left = scale.Edge(box.X1 - reach.Before);
-  const auto top = scale.Edge(box.Y1 - reach.Before);
-  const auto right = scale.Edge(box.X2 + reach.After);
-  const auto bottom = scale.Edge(box.Y2 + reach.After);
-  const auto innerLeft = scale.Edge(box.X1 + 1 + reach.After);
-  const auto innerTop = scale.Edge(box.Y1 + 1 + reach.After);
-  const auto innerRight = scale.Edge(box.X2 - 1 - reach.Before);
-  const auto innerBottom = scale.Edge(box.Y2 - 1 - reach.Before);
+  const auto left = scale.Edge(box.Left - reach.Before);
+  const auto top = scale.Edge(box.Top - reach.Before);
+  const auto right = scale.Edge(box.Right + reach.After);
+  const auto bottom = scale.Edge(box.Bottom + reach.After);
+  const auto innerLeft = scale.Edge(box.Left + 1 + reach.After);
+  const auto innerTop = scale.Edge(box.Top + 1 + reach.After);
+  const auto innerRight = scale.Edge(box.Right - 1 - reach.Before);
+  const auto innerBottom = scale.Edge(box.Bottom - 1 - reach.Before);
   if (innerLeft >= innerRight || innerTop >= innerBottom) {
     target.Fill(left, top, right, bottom, pen.Color);
     return;

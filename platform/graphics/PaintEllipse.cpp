@@ -135,14 +135,14 @@ const TEllipseRows& RowsOf(const TEllipseKey& key) {
 
 }  // namespace
 
-void PaintEllipse(TDeviceTarget& target, const TDeviceScale& scale, const TLogicalBox& box,
+void PaintEllipse(TDeviceTarget& target, const TDeviceScale& scale, const TPixelBox& box,
                   const TPen& pen, TColor fill) {
   if (box.Empty()) return;
   const TPenReach reach = PenReach(pen.Width);
-  const auto left = scale.Edge(box.X1 - reach.Before);
-  const auto top = scale.Edge(box.Y1 - reach.Before);
-  const auto width = scale.Edge(box.X2 + reach.After) - left;
-  const auto height = scale.Edge(box.Y2 + reach.After) - top;
+  const auto left = scale.Edge(box.Left - reach.Before);
+  const auto top = scale.Edge(box.Top - reach.Before);
+  const auto width = scale.Edge(box.Right + reach.After) - left;
+  const auto height = scale.Edge(box.Bottom + reach.After) - top;
   if (width <= 0 || height <= 0) return;
 
   // The outline is every pixel of the ellipse within the pen's width (in device pixels) of a

@@ -8,6 +8,9 @@
 
 namespace {
 
+// What --version prints: the program's name and the project's version.
+const std::string kVersionLine = std::string("quorvale-seabattle ") + QUORVALE_VERSION + "\n";
+
 CommandLineAnswer Read(std::vector<const char*> arguments, TTerminalLanguage language = TTerminalLanguage::English) {
   arguments.insert(arguments.begin(), "/usr/games/quorvale-seabattle");
   arguments.push_back(nullptr);
@@ -27,7 +30,7 @@ TEST(CommandLine, VersionIsTheProgramNameAndItsProductVersion) {
   const CommandLineAnswer answer = Read({"--version"});
   EXPECT_FALSE(answer.play);
   EXPECT_EQ(answer.status, 0);
-  EXPECT_EQ(answer.out, "quorvale-seabattle 1.0.0.0\n");
+  EXPECT_EQ(answer.out, kVersionLine);
   EXPECT_EQ(answer.err, "");
 }
 
@@ -43,7 +46,7 @@ TEST(CommandLine, HelpGivesTheUsageAndBothOptions) {
 
 // The first argument decides, as with the GNU tools.
 TEST(CommandLine, FirstArgumentDecides) {
-  EXPECT_EQ(Read({"--version", "--help"}).out, "quorvale-seabattle 1.0.0.0\n");
+  EXPECT_EQ(Read({"--version", "--help"}).out, kVersionLine);
   EXPECT_EQ(Read({"--help", "--bogus"}).status, 0);
   EXPECT_EQ(Read({"--bogus", "--help"}).status, 2);
 }
@@ -89,5 +92,5 @@ TEST(CommandLine, InRussianTheHelpIsRussian) {
   for (const char* text : {"\n  --help     показать", "\n  --version  показать", "DISPLAY", "WAYLAND_DISPLAY"})
     EXPECT_NE(help.out.find(text), std::string::npos) << text;
   EXPECT_EQ(help.out.find("Usage"), std::string::npos);
-  EXPECT_EQ(Read({"--version"}, russian).out, "quorvale-seabattle 1.0.0.0\n");
+  EXPECT_EQ(Read({"--version"}, russian).out, kVersionLine);
 }

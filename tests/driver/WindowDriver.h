@@ -9,6 +9,7 @@
 #include "Canvas.h"
 #include "Events.h"
 #include "Form.h"
+#include "GridKeys.h"
 #include "Image.h"
 #include "Menus.h"
 #include "StdCtrls.h"
@@ -72,10 +73,12 @@ struct TShownPicture {
 TShownPicture ShownPicture(TImage& image);
 
 // Alt is the key pressed and released alone.
-enum class TKey { Return, Escape, Space, Left, Right, Up, Down, Home, End, Tab, BackTab, F10, Alt };
+enum class TKey { Return, Escape, Space, Left, Right, Up, Down, Home, End, Tab, BackTab, F2, F10, Alt };
 
-// The key typed into the form's keyboard focus, as the keyboard does; BackTab is Shift+Tab.
-void TypeKey(TForm& form, TKey key);
+// The key typed into the form's keyboard focus, as the keyboard does, with the modifier keys held
+// (an or-ing of GridKeys.h's km* flags); BackTab is Shift+Tab. Repeated, the key is held down
+// until the keyboard has repeated it once, then let go.
+void TypeKey(TForm& form, TKey key, TKeyModifiers held = 0, bool repeated = false);
 
 // The keys typed one after another as a quick typist types them: those after a key that opens
 // the menu bar go to the menus, where a window system's menu takes them in a loop of its own.

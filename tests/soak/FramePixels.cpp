@@ -12,29 +12,19 @@
 
 namespace {
 
-// Device pixels X1..X2 − 1, Y1..Y2 − 1.
-struct TDeviceBox {
-  std::int64_t X1 = 0;
-  std::int64_t Y1 = 0;
-  std::int64_t X2 = 0;
-  std::int64_t Y2 = 0;
-
-  bool Holds(std::int64_t x, std::int64_t y) const { return X1 <= x && x < X2 && Y1 <= y && y < Y2; }
-};
-
 // The device pixels of the logical pixels x1..x2 − 1, y1..y2 − 1.
-TDeviceBox OnDevice(const TDeviceScale& scale, std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
+TPixelBox OnDevice(const TDeviceScale& scale, std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
   return {scale.Edge(static_cast<double>(x1)), scale.Edge(static_cast<double>(y1)),
           scale.Edge(static_cast<double>(x2)), scale.Edge(static_cast<double>(y2))};
 }
 
 // Where a pass paints a board: the frame's box.
-TDeviceBox Inside(const TDeviceScale& scale, const TBoardFrame& frame) {
+TPixelBox Inside(const TDeviceScale& scale, const TBoardFrame& frame) {
   return OnDevice(scale, frame.Left, frame.Top, frame.Right, frame.Bottom);
 }
 
 // The row above the frame and the column left of it, one pixel longer at both ends.
-std::array<TDeviceBox, 2> CrossEnds(const TDeviceScale& scale, const TBoardFrame& frame) {
+std::array<TPixelBox, 2> CrossEnds(const TDeviceScale& scale, const TBoardFrame& frame) {
   return {OnDevice(scale, frame.Left - 1, frame.Top - 1, frame.Right + 1, frame.Top),
           OnDevice(scale, frame.Left - 1, frame.Top - 1, frame.Left, frame.Bottom + 1)};
 }
@@ -66,11 +56,11 @@ std::string FramePixelBreaches(const TCanvas& surface, const TBoardGeometry& geo
   const TBoardFrame left = LeftBoardFrame(geometry);
   const TBoardFrame right = RightBoardFrame(geometry);
   // Left to right, as the rows below are walked.
-  const std::array<TDeviceBox, 2> frames = {Inside(scale, left), Inside(scale, right)};
-  const std::array<std::array<TDeviceBox, 2>, 2> crossEnds = {CrossEnds(scale, left), CrossEnds(scale, right)};
+  const std::array<TPixelBox, 2> frames = {Inside(scale, left), Inside(scale, right)};
+  const std::array<std::array<TPixelBox, 2>, 2> crossEnds = {CrossEnds(scale, left), CrossEnds(scale, right)};
   const auto mayBeCross = [&](std::int64_t x, std::int64_t y) {
     for (const auto& ends : crossEnds)
-      for (const TDeviceBox& box : ends)
+      for (const TPixelBox& box : ends)
         if (box.Holds(x, y)) return true;
     return false;
   };
@@ -96,10 +86,10 @@ std::string FramePixelBreaches(const TCanvas& surface, const TBoardGeometry& geo
           inside.First = Where(x, y, surface.DevicePixel(x, y)) + ", a fresh pass paints " + Hex(fresh.DevicePixel(x, y));
     };
     int x = 0;
-    for (const TDeviceBox& frame : frames) {
-      if (y < frame.Y1 || y >= frame.Y2) continue;
-      const int from = std::max(x, column(frame.X1));
-      const int to = std::max(from, column(frame.X2));
+    for (const TPixelBox& frame : frames) {
+      if (y < frame.Top || y >= frame.Bottom) continue;
+      const int from = std::max(x, column(frame.Left));
+      const int to = std::max(from, column(frame.Right));
       checkOutside(x, from);
       compareInside(from, to);
       x = to;

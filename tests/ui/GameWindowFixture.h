@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -60,5 +61,10 @@ protected:
   TForm1 Form;
   TAboutBox About;
   std::vector<std::string> Messages;
-  TMessageStandIn StandIn{[this](const std::string& text) { Messages.push_back(text); }};
+  // Runs at each message, as it comes.
+  std::function<void(const std::string& text)> OnMessage;
+  TMessageStandIn StandIn{[this](const std::string& text) {
+    Messages.push_back(text);
+    if (OnMessage) OnMessage(text);
+  }};
 };

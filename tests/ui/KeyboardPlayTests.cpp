@@ -5,6 +5,7 @@
 #include "GameInvariants.h"
 #include "GameMessages.h"
 #include "GameWindowFixture.h"
+#include "CellWords.h"
 #include "Levels.h"
 
 namespace {
@@ -12,12 +13,23 @@ namespace {
 using Driver::TKey;
 
 // Plays on the boards with the keyboard alone: every move of the cursor and every press is a
-// key typed into the window.
+// key typed into the window. What the boards tell a screen reader to say is heard on the way to
+// the front end.
 class KeyboardPlay : public GameWindowFixture {
 protected:
+  KeyboardPlay() {
+    Form.BoardCells.OnChanges = [this, frontEnd = Form.BoardCells.OnChanges](const TGridChanges& changes) {
+      if (!changes.Announcement.empty()) Heard.push_back(changes.Announcement);
+      frontEnd(changes);
+    };
+  }
+
   void Type(TKey key, std::int32_t times = 1) {
     for (std::int32_t i = 0; i < times; ++i) Driver::TypeKey(Form, key);
   }
+
+  // The last thing said.
+  std::string Said() const { return Heard.empty() ? std::string() : Heard.back(); }
 
   TGridPlace Cursor() const { return Form.BoardCells.Cursor(); }
 
@@ -50,7 +62,7 @@ protected:
 
   TOverDrawing ShownOverDrawing() {
     Driver::ProcessEvents();
-    const TGridBox cell = Form.BoardCells.CellBounds(Cursor());
+    const TPixelBox cell = Form.BoardCells.CellBounds(Cursor());
     const TCanvas& canvas = Form.Image1.Canvas();
     const Driver::TShownPicture shown = Driver::ShownPicture(Form.Image1);
     TOverDrawing over;
@@ -67,6 +79,8 @@ protected:
     const TOverDrawing over = ShownOverDrawing();
     return over.InsideCursor == 0 && over.Elsewhere == 0;
   }
+
+  std::vector<std::string> Heard;
 };
 
 class WholeGameByKeyboard : public KeyboardPlay, public ::testing::WithParamInterface<LevelCase> {};
@@ -196,5 +210,145 @@ TEST_P(BoxClosing, ShowsTheCursorAtOnceOnlyWhenAKeyClosedIt) {
 
 INSTANTIATE_TEST_SUITE_P(Ways, BoxClosing, ::testing::ValuesIn(BoxClosingCases),
                          [](const ::testing::TestParamInfo<TBoxClosingCase>& info) { return info.param.Name; });
+
+// The same keys do the same on every front end: Shift changes nothing but Tab's way; with Ctrl,
+// Alt or the logo key held no key is the boards'; a key's repeat moves again but never presses.
+// Each case starts from Б2 of the player's board with three ships of four placed, so that a
+// press places the last, the battle puts the cursor on the computer's board at Б2, and a second
+// press there would fire a shot the player never aimed.
+TEST_F(KeyboardPlay, EveryFrontEndReadsTheSameKeysAlike) {
+  const TGridPlace start{0, 1, 1};
+  const TGridPlace battle{1, 1, 1};
+  const struct {
+    const char* Name;
+    TKey Key;
+    TKeyModifiers Held;
+    bool Repeated;
+    TGridPlace Cursor;
+    std::int32_t Ships;
+  } cases[] = {
+      {"Right", TKey::Right, 0, false, {0, 1, 2}, 3},
+      {"Shift+Right", TKey::Right, kmShift, false, {0, 1, 2}, 3},
+      {"Ctrl+Right", TKey::Right, kmCtrl, false, start, 3},
+      {"Alt+Right", TKey::Right, kmAlt, false, start, 3},
+      {"Meta+Right", TKey::Right, kmMeta, false, start, 3},
+      {"Right held", TKey::Right, 0, true, {0, 1, 3}, 3},
+      {"Space", TKey::Space, 0, false, battle, 4},
+      {"Shift+Space", TKey::Space, kmShift, false, battle, 4},
+      {"Ctrl+Space", TKey::Space, kmCtrl, false, start, 3},
+      {"Space held", TKey::Space, 0, true, battle, 4},
+      {"Enter", TKey::Return, 0, false, battle, 4},
+      {"Shift+Enter", TKey::Return, kmShift, false, battle, 4},
+      {"Ctrl+Enter", TKey::Return, kmCtrl, false, start, 3},
+      {"Enter held", TKey::Return, 0, true, battle, 4},
+      {"Tab", TKey::Tab, 0, false, {1, 1, 1}, 3},
+      {"Shift+Tab", TKey::Tab, kmShift, false, {1, 1, 1}, 3},
+      {"Ctrl+Tab", TKey::Tab, kmCtrl, false, start, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Choose(Form.N7);
+    for (std::int32_t column = 1; column <= 3; ++column) PressLeftCell(column, 4);
+    Type(TKey::Down);
+    Type(TKey::Right);
+    ASSERT_EQ(Cursor(), start);
+    Driver::TypeKey(Form, c.Key, c.Held, c.Repeated);
+    EXPECT_EQ(Cursor(), c.Cursor);
+    EXPECT_EQ(Form.Game.PlayerShipsPlaced, c.Ships);
+    EXPECT_EQ(Form.Game.ComputerBoard.Count(CellHit) + Form.Game.ComputerBoard.Count(CellMiss), 0)
+        << "a shot the player never aimed";
+    EXPECT_TRUE(Driver::HasKeyboardFocus(Form.Image1));
+  }
+}
+
+// The new-game sequence tells the boards that a new game began: the same level chosen again
+// starts on «А1» of the player's board, from the placement and from the battle alike.
+TEST_F(KeyboardPlay, EveryNewGameStartsOnThePlayersBoardAtA1) {
+  Choose(Form.N7);
+  PressLeftCell(1, 1);
+  Type(TKey::Tab);
+  Type(TKey::Right);
+  ASSERT_EQ(Cursor(), (TGridPlace{1, 0, 1}));
+  Choose(Form.N7);
+  EXPECT_EQ(Cursor(), (TGridPlace{0, 0, 0})) << "the same level again, from the placement";
+  Type(TKey::Space);
+  EXPECT_EQ((Form.Game.PlayerBoard[{1, 1}]), CellShip) << "Space places the ship at «А1»";
+
+  for (std::int32_t column = 2; column <= 4; ++column) PressLeftCell(column, 1);
+  ASSERT_FALSE(Form.Game.PlacingShips);
+  ASSERT_EQ(Cursor().Grid, 1);
+  Choose(Form.N7);
+  EXPECT_EQ(Cursor(), (TGridPlace{0, 0, 0})) << "the same level again, from the battle";
+  EXPECT_TRUE(Driver::HasKeyboardFocus(Form.Image1));
+}
+
+// Every press says what it did, and where it did nothing, why; F2 says both fleets. No word of
+// it shows on screen: the game's refusals stay as they are.
+TEST_F(KeyboardPlay, EveryPressIsAnsweredAndF2SaysBothFleets) {
+  Choose(Form.N7);
+  Type(TKey::Space);
+  EXPECT_EQ(Said(), "А1, корабль. Осталось 3 корабля.");
+  Type(TKey::Return);
+  EXPECT_EQ(Said(), "А1, уже корабль.");
+  Type(TKey::Tab);
+  Type(TKey::Space);
+  EXPECT_EQ(Said(), "Сначала расставьте корабли.");
+  EXPECT_EQ(Form.Game.PlayerShipsPlaced, 1);
+  Type(TKey::F2);
+  EXPECT_EQ(Said(), "Кораблей расставлено 1 из 4.");
+  Type(TKey::BackTab);
+  for (std::int32_t column = 2; column <= 4; ++column) PressWithKeys({column, 1});
+  EXPECT_EQ(Said(), "Г1, корабль. Все корабли расставлены.");
+  ASSERT_FALSE(Form.Game.PlacingShips);
+
+  const std::vector<TCell> water = ComputerCells(CellEmpty);
+  Draw.AppendCell(4, 4);
+  PressWithKeys(water[0]);
+  EXPECT_EQ(Said(), CellName(water[0]) + ", промах. Компьютер, Г4, промах.");
+  Type(TKey::Space);
+  EXPECT_EQ(Said(), CellName(water[0]) + ", уже промах.");
+  Type(TKey::BackTab);
+  Type(TKey::Space);
+  EXPECT_EQ(Said(), "Стреляйте по доске компьютера.");
+  Type(TKey::F2);
+  EXPECT_EQ(Said(), "Ваших попаданий 0 из 4. Попаданий компьютера 0 из 4.");
+
+  // Every draw of the computer's falls on the cell it has fired at: it loses its turn.
+  for (int attempt = 0; attempt < 17; ++attempt) Draw.AppendCell(4, 4);
+  Type(TKey::Tab);
+  PressWithKeys(water[1]);
+  EXPECT_EQ(Said(), CellName(water[1]) + ", промах. Компьютер пропускает ход.");
+  EXPECT_EQ(Messages, (std::vector<std::string>{PlaceShipsMessage, OpenFireMessage}));
+}
+
+// A move that opens a box is told before the box is up, so that a screen reader says what the
+// move did before it reads the box: the last ship before «Расстреливайте…», and the shot that
+// wins before «Поздравляем!». So with the real box too.
+TEST_F(KeyboardPlay, WhatAMoveDidIsToldBeforeTheBoxItOpens) {
+  std::vector<std::string> saidAtBox;
+  OnMessage = [this, &saidAtBox](const std::string&) { saidAtBox.push_back(Said()); };
+  Choose(Form.N7);
+  PlaceFleetWithKeys();
+  TCell last{};
+  for (const TCell target : ComputerCells(CellShip)) {
+    last = target;
+    PressWithKeys(target, TKey::Return);
+  }
+  ASSERT_EQ(Messages, (std::vector<std::string>{PlaceShipsMessage, OpenFireMessage, PlayerWonMessage, PlaceShipsMessage}));
+  EXPECT_EQ(saidAtBox[1], "Г2, корабль. Все корабли расставлены.");
+  EXPECT_EQ(saidAtBox[2], CellName(last) + ", попадание.");
+
+  Choose(Form.N7);
+  for (std::int32_t column = 1; column <= 3; ++column) PressLeftCell(column, 1);
+  SetMessageHandler({});
+  std::string saidAtRealBox;
+  const auto closer = Driver::WhenBoxOpens([&](Driver::TOpenBox& box) {
+    saidAtRealBox = Said();
+    EXPECT_TRUE(box.WaitUntilActive());
+    box.PressKey(TKey::Return);
+  });
+  PressWithKeys({4, 1});
+  EXPECT_EQ(saidAtRealBox, "Г1, корабль. Все корабли расставлены.");
+}
 
 }  // namespace

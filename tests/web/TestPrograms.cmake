@@ -10,5 +10,4 @@ add_link_options(-sWASM_ASYNC_COMPILATION=0 -sALLOW_MEMORY_GROWTH=1)
 
 # Runs a test program in a page of headless Chromium, as the emulator of the programs that drive
 # the browser's windows.
-find_program(QUORVALE_NODE node REQUIRED)
 set(QUORVALE_PAGE_RUNNER ${QUORVALE_NODE} ${CMAKE_CURRENT_LIST_DIR}/driver/RunInPage.js)

@@ -94,7 +94,7 @@ bool TForm::Visible() const { return Impl->Window.isVisible(); }
 
 void TForm::Close() { Impl->Window.close(); }
 
-TModalResult TForm::ShowModal() { return Impl->Window.RunModal(); }
+TModalResult TForm::RunModal() { return Impl->Window.RunModal(); }
 
 void TForm::SetModalResult(TModalResult result) { Impl->Window.SetModalResult(result); }
 

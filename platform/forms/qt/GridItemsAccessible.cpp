@@ -58,12 +58,12 @@ QAccessibleInterface* TGridAccessible::cellAt(int row, int column) const {
   return Owner.Cell({Grid, row, column});
 }
 
-int TGridAccessible::Side() const { return isValid() ? Owner.Grids()->GridSide(Grid) : 0; }
+int TGridAccessible::Side() const { return isValid() ? Owner.Grids()->GridSide() : 0; }
 
 bool TCellAccessible::isValid() const {
   const TCellGrids* grids = Owner.Grids();
   if (grids == nullptr || Place.Grid >= grids->GridCount()) return false;
-  const std::int32_t side = grids->GridSide(Place.Grid);
+  const std::int32_t side = grids->GridSide();
   return Place.Row < side && Place.Column < side;
 }
 
@@ -98,8 +98,17 @@ void* TCellAccessible::interface_cast(QAccessible::InterfaceType type) {
   }
 }
 
+QString TCellAccessible::localizedActionName(const QString& actionName) const {
+  if (actionName == pressAction() && isValid()) return TextOf(Owner.Grids()->PressName());
+  return QAccessibleActionInterface::localizedActionName(actionName);
+}
+
 void TCellAccessible::doAction(const QString& actionName) {
-  if (actionName == pressAction() && isValid()) Owner.Press(Place);
+  if (!isValid()) return;
+  if (actionName == pressAction())
+    Owner.Press(Place);
+  else if (actionName == setFocusAction())
+    Owner.CursorTo(Place);
 }
 
 QAccessibleInterface* TAnnouncementAccessible::parent() const { return const_cast<TGridsAccessible*>(&Owner); }

@@ -72,7 +72,8 @@ protected:
   const TGridsAccessible& Owner;
 };
 
-// A cell: its label («В2, пусто») for a name, and the press.
+// A cell: its label («В2, пусто») for a name, the press, and the focus, which AT-SPI's grab-focus
+// gives it.
 class TCellAccessible : public TLeafAccessible,
                         public QAccessibleTableCellInterface,
                         public QAccessibleActionInterface {
@@ -96,7 +97,8 @@ public:
   int rowExtent() const override { return 1; }
   QAccessibleInterface* table() const override { return parent(); }
 
-  QStringList actionNames() const override { return {pressAction()}; }
+  QStringList actionNames() const override { return {pressAction(), setFocusAction()}; }
+  QString localizedActionName(const QString& actionName) const override;
   void doAction(const QString& actionName) override;
   QStringList keyBindingsForAction(const QString&) const override { return {}; }
 

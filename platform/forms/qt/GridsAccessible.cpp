@@ -69,7 +69,7 @@ QAccessibleInterface* TGridsAccessible::Cell(TGridPlace place) const {
   return Kept(Cells[{place.Grid, place.Row, place.Column}], [this, place] { return new TCellAccessible(*this, place); });
 }
 
-QRect TGridsAccessible::OnScreen(TGridBox box) const {
+QRect TGridsAccessible::OnScreen(TPixelBox box) const {
   return {Surface.mapToGlobal(QPoint(box.Left, box.Top)), QSize(box.Right - box.Left, box.Bottom - box.Top)};
 }
 
@@ -83,9 +83,16 @@ void TGridsAccessible::Press(TGridPlace place) const {
   QMetaObject::invokeMethod(
       &surface,
       [&surface, place] {
-        if (TCellGrids* grids = surface.Grids(); grids != nullptr && grids->GridCount() > 0) grids->Press(place);
+        if (TImageGrids* input = surface.GridsInput()) input->Press(place);
       },
       Qt::QueuedConnection);
+}
+
+void TGridsAccessible::CursorTo(TGridPlace place) const {
+  TImageGrids* input = Surface.GridsInput();
+  if (input == nullptr || !input->TakesInput()) return;
+  input->CursorTo(place);
+  Surface.setFocus(Qt::OtherFocusReason);
 }
 
 void TGridsAccessible::Publish(const TGridChanges& changes) {

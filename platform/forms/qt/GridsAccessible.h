@@ -28,11 +28,14 @@ public:
   QAccessibleInterface* Table(std::int32_t grid) const;
   QAccessibleInterface* Cell(TGridPlace place) const;
   // A box of the surface on the screen.
-  QRect OnScreen(TGridBox box) const;
+  QRect OnScreen(TPixelBox box) const;
   // The cursor's cell, while the control holds the keyboard focus.
   bool HoldsFocus(TGridPlace place) const;
   // Posted, so that a box the press opens does not hold up the screen reader's call.
   void Press(TGridPlace place) const;
+  // The screen reader's focus put on the cell: the cursor goes there, and the control takes the
+  // keyboard's focus if it had it not.
+  void CursorTo(TGridPlace place) const;
 
   // Tells the screen reader what changed.
   void Publish(const TGridChanges& changes);

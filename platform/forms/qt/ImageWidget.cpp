@@ -55,29 +55,42 @@ QImage ImageOf(const TCanvas& canvas) {
   return image;
 }
 
-// The grids' key for a key typed; Ctrl, Alt and the logo key leave it to the menus and the window.
-std::optional<TGridKey> GridKeyOf(const QKeyEvent& key) {
-  if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return std::nullopt;
+TKeyModifiers HeldWith(const QKeyEvent& key) {
+  const Qt::KeyboardModifiers modifiers = key.modifiers();
+  TKeyModifiers held = 0;
+  if (modifiers.testFlag(Qt::ShiftModifier)) held |= kmShift;
+  if (modifiers.testFlag(Qt::ControlModifier)) held |= kmCtrl;
+  if (modifiers.testFlag(Qt::AltModifier)) held |= kmAlt;
+  if (modifiers.testFlag(Qt::MetaModifier)) held |= kmMeta;
+  return held;
+}
+
+// The key as the grids know it; the keypad's Enter is Enter, and Qt names Shift+Tab a key of its own.
+std::optional<TKeyStroke> StrokeOf(const QKeyEvent& key) {
+  TKeyStroke stroke{TKeyCode::Left, HeldWith(key), key.isAutoRepeat()};
   switch (key.key()) {
-    case Qt::Key_Left: return TGridKey::Left;
-    case Qt::Key_Right: return TGridKey::Right;
-    case Qt::Key_Up: return TGridKey::Up;
-    case Qt::Key_Down: return TGridKey::Down;
-    case Qt::Key_Home: return TGridKey::Home;
-    case Qt::Key_End: return TGridKey::End;
-    case Qt::Key_Tab: return TGridKey::NextGrid;
-    case Qt::Key_Backtab: return TGridKey::PreviousGrid;
-    case Qt::Key_Space:
+    case Qt::Key_Left: stroke.Key = TKeyCode::Left; break;
+    case Qt::Key_Right: stroke.Key = TKeyCode::Right; break;
+    case Qt::Key_Up: stroke.Key = TKeyCode::Up; break;
+    case Qt::Key_Down: stroke.Key = TKeyCode::Down; break;
+    case Qt::Key_Home: stroke.Key = TKeyCode::Home; break;
+    case Qt::Key_End: stroke.Key = TKeyCode::End; break;
+    case Qt::Key_Tab: stroke.Key = TKeyCode::Tab; break;
+    case Qt::Key_Backtab:
+      stroke.Key = TKeyCode::Tab;
+      stroke.Held |= kmShift;
+      break;
+    case Qt::Key_Space: stroke.Key = TKeyCode::Space; break;
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-      return TGridKey::Press;
-    default:
-      return std::nullopt;
+    case Qt::Key_Enter: stroke.Key = TKeyCode::Enter; break;
+    case Qt::Key_F2: stroke.Key = TKeyCode::F2; break;
+    default: return std::nullopt;
   }
+  return stroke;
 }
 
 // Strictly inside the cell's grid lines, with a pixel of the cell's colour between.
-QRect FocusFrameOf(const TGridBox& cell) {
+QRect FocusFrameOf(const TPixelBox& cell) {
   return QRect(QPoint(cell.Left + 1, cell.Top + 1), QPoint(cell.Right - 1, cell.Bottom - 1)).adjusted(1, 1, -1, -1);
 }
 
@@ -107,7 +120,7 @@ void TImageWidget::LoadPicture(const QString& path) {
 }
 
 void TImageWidget::SetGrids(TCellGrids& grids) {
-  CellGrids = &grids;
+  Input = std::make_unique<TImageGrids>(grids);
   setFocusPolicy(Qt::StrongFocus);
   WatchInputModality();
   grids.OnChanges = [widget = QPointer<TImageWidget>(this)](const TGridChanges& changes) {
@@ -116,13 +129,13 @@ void TImageWidget::SetGrids(TCellGrids& grids) {
 }
 
 void TImageWidget::RefreshGridsSoon() {
-  if (CellGrids == nullptr || RefreshPending) return;
+  if (!Input || RefreshPending) return;
   RefreshPending = true;
   QMetaObject::invokeMethod(
       this,
       [this] {
         RefreshPending = false;
-        CellGrids->Refresh();
+        Input->Refresh();
       },
       Qt::QueuedConnection);
 }
@@ -132,28 +145,23 @@ void TImageWidget::Publish(const TGridChanges& changes) {
   if (TGridsAccessible* accessible = GridsAccessibleOf(*this)) accessible->Publish(changes);
 }
 
-// Tab and Shift+Tab move between the grids instead of to another control.
+// Here rather than in keyPressEvent, so that Tab and Shift+Tab move between the grids instead
+// of to another control.
 bool TImageWidget::event(QEvent* event) {
-  if (event->type() == QEvent::KeyPress && CellGrids != nullptr) {
+  if (event->type() == QEvent::KeyPress && Input) {
     auto& key = *static_cast<QKeyEvent*>(event);
-    const std::optional<TGridKey> gridKey = GridKeyOf(key);
-    if ((gridKey == TGridKey::NextGrid || gridKey == TGridKey::PreviousGrid) && CellGrids->HandleKey(*gridKey))
+    if (const std::optional<TKeyStroke> stroke = StrokeOf(key); stroke && Input->Key(*stroke)) {
+      key.accept();
       return true;
+    }
   }
   return QWidget::event(event);
-}
-
-// Tab and Shift+Tab come here only when the grids have refused them.
-void TImageWidget::keyPressEvent(QKeyEvent* event) {
-  const std::optional<TGridKey> key = CellGrids != nullptr ? GridKeyOf(*event) : std::nullopt;
-  if (key && key != TGridKey::NextGrid && key != TGridKey::PreviousGrid && CellGrids->HandleKey(*key)) return;
-  QWidget::keyPressEvent(event);
 }
 
 // The boards take the keys once they are shown.
 void TImageWidget::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (CellGrids != nullptr) setFocus(Qt::OtherFocusReason);
+  if (Input) setFocus(Qt::OtherFocusReason);
 }
 
 // Qt announces the control's own focus after this; the cursor's cell follows it. Focus given
@@ -162,7 +170,7 @@ void TImageWidget::showEvent(QShowEvent* event) {
 void TImageWidget::focusInEvent(QFocusEvent* event) {
   QWidget::focusInEvent(event);
   const bool givenBack = event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason;
-  if (CellGrids != nullptr && givenBack && LastInputWasKey()) CellGrids->FocusGainedByKeyboard();
+  if (Input && givenBack && LastInputWasKey()) Input->FocusGainedByKeyboard();
   QMetaObject::invokeMethod(
       this,
       [this] {
@@ -183,16 +191,16 @@ void TImageWidget::paintEvent(QPaintEvent*) {
   else if (Surface && Surface->Bits() != nullptr) {
     painter.drawImage(QPoint(0, 0), ImageOf(*Surface));
     // As every control frames its focus: only while it holds it.
-    if (CellGrids != nullptr && CellGrids->CursorShown() && CellGrids->GridCount() > 0 && hasFocus())
-      PaintCursor(painter);
+    const TCellGrids* grids = Grids();
+    if (grids != nullptr && grids->CursorShown() && grids->GridCount() > 0 && hasFocus()) PaintCursor(painter, *grids);
   }
 }
 
 // The style's own focus frame, over the canvas and clipped to the cell.
-void TImageWidget::PaintCursor(QPainter& painter) {
+void TImageWidget::PaintCursor(QPainter& painter, const TCellGrids& grids) {
   QStyleOptionFocusRect option;
   option.initFrom(this);
-  option.rect = FocusFrameOf(CellGrids->CellBounds(CellGrids->Cursor()));
+  option.rect = FocusFrameOf(grids.CellBounds(grids.Cursor()));
   // The keyboard moved the cursor: styles that draw focus only for the keyboard draw it too.
   option.state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
   option.backgroundColor = palette().color(backgroundRole());
@@ -202,16 +210,10 @@ void TImageWidget::PaintCursor(QPainter& painter) {
   painter.restore();
 }
 
-void TImageWidget::mousePressEvent(QMouseEvent* event) {
-  if (CellGrids != nullptr) CellGrids->MousePressed();
-  ReportPress(*event, 0);
-}
+void TImageWidget::mousePressEvent(QMouseEvent* event) { ReportPress(*event, 0); }
 
 // Qt delivers the second press of a double click as this event alone.
-void TImageWidget::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (CellGrids != nullptr) CellGrids->MousePressed();
-  ReportPress(*event, ssDouble);
-}
+void TImageWidget::mouseDoubleClickEvent(QMouseEvent* event) { ReportPress(*event, ssDouble); }
 
 void TImageWidget::mouseMoveEvent(QMouseEvent* event) {
   if (Owner.OnMouseMove)
@@ -224,6 +226,8 @@ void TImageWidget::ReportPress(QMouseEvent& event, TShiftState extra) {
     event.ignore();
     return;
   }
+  // The grids first: their cursor is hidden before the handler changes the boards or opens a box.
+  if (Input) Input->MousePressed();
   if (Owner.OnMouseDown)
     Owner.OnMouseDown(&Owner, *button, ShiftOf(event) | extra, PixelOf(event.position().x()),
                       PixelOf(event.position().y()));

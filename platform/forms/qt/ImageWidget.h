@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "Canvas.h"
-#include "CellGrids.h"
 #include "Events.h"
+#include "ImageGrids.h"
 
 class TImage;
 
@@ -23,12 +23,12 @@ public:
   void LoadPicture(const QString& path);
   void SetGrids(TCellGrids& grids);
   // Null until grids are set.
-  TCellGrids* Grids() const { return CellGrids; }
+  TCellGrids* Grids() const { return Input ? &Input->Grids() : nullptr; }
+  TImageGrids* GridsInput() const { return Input.get(); }
 
 protected:
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -37,13 +37,13 @@ protected:
 
 private:
   void ReportPress(QMouseEvent& event, TShiftState extra);
-  void PaintCursor(QPainter& painter);
+  void PaintCursor(QPainter& painter, const TCellGrids& grids);
   // Once for any number of drawing calls, after them.
   void RefreshGridsSoon();
   void Publish(const TGridChanges& changes);
 
   TImage& Owner;
-  TCellGrids* CellGrids = nullptr;
+  std::unique_ptr<TImageGrids> Input;
   bool RefreshPending = false;
   std::unique_ptr<TCanvas> Surface;
   QPixmap Picture;

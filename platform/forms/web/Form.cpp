@@ -108,7 +108,7 @@ void TForm::Close() {
 }
 
 // Waits in the page's event loop, with the caller's stack kept, until the form is hidden.
-TModalResult TForm::ShowModal() {
+TModalResult TForm::RunModal() {
   Close();
   Impl->ModalResult = mrNone;
   Impl->Shown = true;

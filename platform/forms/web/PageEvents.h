@@ -7,9 +7,25 @@
 // that hold back input to the page beneath them, and the repaints that wait for the next pause.
 namespace PageEvents {
 
-// GridKey carries a TGridKey in Button; GridPress a cell, its grid in Button, column in X, row in
-// Y; GridFocus tells that the keyboard brought the focus to a cell.
-enum TKind : std::int32_t { MouseDown = 1, MouseMove, Choose, Press, Cancel, Activate, CloseBox, GridKey, GridPress, GridFocus };
+// GridKey carries a key's number as quorvale_grids_key gave it in Button, the modifiers held in
+// Shift and the key's repeat in X; GridPress and GridFocus a cell, its grid in Button, column in
+// X, row in Y, and GridFocus what the focus that the cell took means in Shift (TGridFocus).
+enum TKind : std::int32_t {
+  MouseDown = 1,
+  MouseMove,
+  Choose,
+  Press,
+  Cancel,
+  Activate,
+  CloseBox,
+  GridKey,
+  GridPress,
+  GridFocus,
+};
+
+// An or-ing: the cursor goes to the cell, which a screen reader has put the focus on; the
+// keyboard brought the focus, so the cursor shows.
+enum TGridFocus : std::int32_t { FocusTakesCursor = 1, FocusByKeyboard = 2 };
 
 // As the page writes it.
 struct TEvent {

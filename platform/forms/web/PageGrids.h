@@ -8,6 +8,10 @@
 extern "C" {
 
 void quorvale_grids_attach(std::int32_t image);
+// A key the grids read: its number in the events the page sends of it, its name as the page's
+// key events give it, and with which modifiers held it is the grids', bit `held` set for each
+// such or-ing of GridKeys.h's km* flags.
+void quorvale_grids_key(std::int32_t image, std::int32_t index, const char* name, std::uint32_t taken);
 // Replaces every grid by count new ones, each then described.
 void quorvale_grids_layout(std::int32_t image, std::int32_t count);
 void quorvale_grid_describe(std::int32_t image, std::int32_t grid, const char* name, std::int32_t side, std::int32_t left,

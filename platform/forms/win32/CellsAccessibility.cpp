@@ -9,15 +9,17 @@ LONG TableObject(std::int32_t grid) { return grid + 1; }
 
 }  // namespace
 
-TCellsAccessibility::TCellsAccessibility(HWND window, const TFormWindow& form, TCellGrids& grids)
+TCellsAccessibility::TCellsAccessibility(HWND window, const TFormWindow& form, TImageGrids& input)
     : Source(std::make_shared<TSource>()) {
   Source->Window = window;
   Source->Form = &form;
-  Source->Grids = &grids;
+  Source->Input = &input;
+  Source->Grids = &input.Grids();
 }
 
 TCellsAccessibility::~TCellsAccessibility() {
   Source->Grids = nullptr;
+  Source->Input = nullptr;
   std::vector<IAccessible*> objects = Source->Tables;
   objects.push_back(Source->Client);
   Source->Tables.clear();
@@ -70,14 +72,11 @@ void TCellsAccessibility::FocusGained() const {
     NotifyWinEvent(EVENT_OBJECT_FOCUS, Source->Window, TableObject(cursor.Grid), CellChild(grids, cursor));
 }
 
-// The cell may be gone by the time the message comes, and a box may have come up.
+// The cell may be gone by the time the message comes, and a box may have come up: the grids'
+// input passes such a press over.
 void TCellsAccessibility::PressPosted(WPARAM wParam, LPARAM lParam) const {
-  TCellGrids& grids = *Source->Grids;
-  const auto grid = static_cast<std::int32_t>(wParam);
+  const std::int32_t side = Source->Grids->GridSide();
   const auto child = static_cast<std::int32_t>(lParam);
-  if (grid < 0 || grid >= grids.GridCount()) return;
-  const std::int32_t side = grids.GridSide(grid);
-  if (child < 1 || child > side * side) return;
-  if (IsWindowEnabled(GetAncestor(Source->Window, GA_ROOT)) == FALSE) return;
-  grids.Press({grid, (child - 1) / side, (child - 1) % side});
+  if (side <= 0 || child < 1) return;
+  Source->Input->Press({static_cast<std::int32_t>(wParam), (child - 1) / side, (child - 1) % side});
 }

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "CellGrids.h"
+#include "ImageGrids.h"
 #include "WinApi.h"
 
 class TFormWindow;
@@ -10,15 +10,17 @@ class TFormWindow;
 // A picture control's grids of cells as MSAA objects. The control's client object holds one
 // table per grid, whose simple children are its cells row by row, and after the tables one
 // simple child, an alert, named by the last announcement. A table is also an object of its own
-// under the custom object id grid + 1, by which the events of its cells name it. MSAA knows no
-// rows or columns: a cell's name carries its coordinate with its state, «В2, промах».
+// under the custom object id grid + 1, by which the events of its cells name it, and asked for as
+// the client object's child it answers as that object. MSAA knows no rows or columns: a cell's
+// name carries its coordinate with its state, «В2, промах». A cell's selection with the focus
+// puts the cursor there.
 class TCellsAccessibility {
 public:
   // The message that a client's press is posted as: the client's call returns before the press
   // runs, since a box that the press opens would hold up that call until it closed.
   static constexpr UINT PressMessage = WM_USER + 1;
 
-  TCellsAccessibility(HWND window, const TFormWindow& form, TCellGrids& grids);
+  TCellsAccessibility(HWND window, const TFormWindow& form, TImageGrids& input);
   // Cuts every object that a client still holds off from the grids.
   ~TCellsAccessibility();
   TCellsAccessibility(const TCellsAccessibility&) = delete;

@@ -10,13 +10,6 @@
 
 namespace {
 
-// What a cell's one action is called.
-constexpr const char* PressActionName = "Нажать";
-
-bool Holds(const TGridBox& box, POINT point) {
-  return point.x >= box.Left && point.x < box.Right && point.y >= box.Top && point.y < box.Bottom;
-}
-
 VARIANT Empty() {
   VARIANT variant{};
   variant.vt = VT_EMPTY;
@@ -101,6 +94,7 @@ public:
   }
 
   HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
+    if (IAccessible* table = TableOf(child)) return table->get_accName(Child(CHILDID_SELF), name);
     return Text(child, name, [this](LONG id) -> std::optional<std::string> {
       if (Grid != NoGrid) return id == CHILDID_SELF ? Grids().GridName(Grid) : Grids().CellLabel(PlaceOf(id));
       return id == CHILDID_SELF ? WindowText(Source->Window) : Source->Announcement;
@@ -117,6 +111,7 @@ public:
   HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT, BSTR* shortcut) override { return NoText(shortcut); }
 
   HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
+    if (IAccessible* table = TableOf(child)) return table->get_accRole(Child(CHILDID_SELF), role);
     if (role == nullptr) return E_POINTER;
     *role = Empty();
     if (!Connected()) return CO_E_OBJNOTCONNECTED;
@@ -129,6 +124,7 @@ public:
   }
 
   HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
+    if (IAccessible* table = TableOf(child)) return table->get_accState(Child(CHILDID_SELF), state);
     if (state == nullptr) return E_POINTER;
     *state = Empty();
     if (!Connected()) return CO_E_OBJNOTCONNECTED;
@@ -173,15 +169,28 @@ public:
   }
 
   HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) override {
+    if (IAccessible* table = TableOf(child)) return table->get_accDefaultAction(Child(CHILDID_SELF), action);
     return Text(child, action, [this](LONG id) -> std::optional<std::string> {
       if (Grid == NoGrid || id == CHILDID_SELF) return std::nullopt;
-      return PressActionName;
+      return Grids().PressName();
     });
   }
 
-  HRESULT STDMETHODCALLTYPE accSelect(LONG, VARIANT) override { return DISP_E_MEMBERNOTFOUND; }
+  // A cell selected with the focus takes the cursor, as the focus a screen reader puts on it.
+  HRESULT STDMETHODCALLTYPE accSelect(LONG flags, VARIANT child) override {
+    if (!Connected()) return CO_E_OBJNOTCONNECTED;
+    if (!IsChild(child)) return E_INVALIDARG;
+    if (IAccessible* table = TableOf(child)) return table->accSelect(flags, Child(CHILDID_SELF));
+    if (Grid == NoGrid || child.lVal == CHILDID_SELF) return DISP_E_MEMBERNOTFOUND;
+    if (flags != SELFLAG_TAKEFOCUS) return E_INVALIDARG;
+    if (!Source->Input->TakesInput()) return E_FAIL;
+    Source->Input->CursorTo(PlaceOf(child.lVal));
+    if (!Focused()) SetFocus(Source->Window);
+    return S_OK;
+  }
 
   HRESULT STDMETHODCALLTYPE accLocation(LONG* left, LONG* top, LONG* width, LONG* height, VARIANT child) override {
+    if (IAccessible* table = TableOf(child)) return table->accLocation(left, top, width, height, Child(CHILDID_SELF));
     if (left == nullptr || top == nullptr || width == nullptr || height == nullptr) return E_POINTER;
     if (!Connected()) return CO_E_OBJNOTCONNECTED;
     if (!IsChild(child)) return E_INVALIDARG;
@@ -189,7 +198,7 @@ public:
     if (Grid == NoGrid) {
       GetClientRect(Source->Window, &box);
     } else {
-      const TGridBox bounds =
+      const TPixelBox bounds =
           child.lVal == CHILDID_SELF ? Grids().GridBounds(Grid) : Grids().CellBounds(PlaceOf(child.lVal));
       const UINT dpi = Source->Form->Dpi();
       box = {ToDevice(bounds.Left, dpi), ToDevice(bounds.Top, dpi), ToDevice(bounds.Right, dpi),
@@ -231,18 +240,18 @@ public:
     point = {ToLogical(point.x, dpi), ToLogical(point.y, dpi)};
     if (Grid == NoGrid) {
       for (std::int32_t grid = 0; grid < Grids().GridCount(); ++grid)
-        if (Holds(Grids().GridBounds(grid), point)) {
+        if (Grids().GridBounds(grid).Holds(point.x, point.y)) {
           *found = Dispatch(Source->Object(grid));
           return S_OK;
         }
       *found = Child(CHILDID_SELF);
       return S_OK;
     }
-    if (!Holds(Grids().GridBounds(Grid), point)) return S_FALSE;
+    if (!Grids().GridBounds(Grid).Holds(point.x, point.y)) return S_FALSE;
     *found = Child(CHILDID_SELF);
     for (std::int32_t row = 0; row < Side(); ++row)
       for (std::int32_t column = 0; column < Side(); ++column)
-        if (Holds(Grids().CellBounds({Grid, row, column}), point))
+        if (Grids().CellBounds({Grid, row, column}).Holds(point.x, point.y))
           *found = Child(CellChild(Grids(), {Grid, row, column}));
     return S_OK;
   }
@@ -251,8 +260,9 @@ public:
   HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override {
     if (!Connected()) return CO_E_OBJNOTCONNECTED;
     if (!IsChild(child)) return E_INVALIDARG;
+    if (IAccessible* table = TableOf(child)) return table->accDoDefaultAction(Child(CHILDID_SELF));
     if (Grid == NoGrid || child.lVal == CHILDID_SELF) return DISP_E_MEMBERNOTFOUND;
-    if (!Enabled()) return E_FAIL;
+    if (!Source->Input->TakesInput()) return E_FAIL;
     PostMessageW(Source->Window, TCellsAccessibility::PressMessage, static_cast<WPARAM>(Grid),
                  static_cast<LPARAM>(child.lVal));
     return S_OK;
@@ -267,15 +277,22 @@ private:
   TCellGrids& Grids() const { return *Source->Grids; }
   // A table whose grid has gone is cut off too.
   bool Connected() const { return Source->Grids != nullptr && Grid < Source->Grids->GridCount(); }
-  std::int32_t Side() const { return Grids().GridSide(Grid); }
+  std::int32_t Side() const { return Grids().GridSide(); }
   bool Focused() const { return GetFocus() == Source->Window; }
-  // Behind a modal box the control takes no press, as its window takes no mouse.
+  // Behind a modal box the window is disabled.
   bool Enabled() const { return IsWindowEnabled(GetAncestor(Source->Window, GA_ROOT)) != FALSE; }
 
   bool IsChild(const VARIANT& child) const {
     if (child.vt != VT_I4) return false;
     const LONG last = Grid == NoGrid ? AlertChild(Grids()) : Side() * Side();
     return child.lVal >= CHILDID_SELF && child.lVal <= last;
+  }
+
+  // A table asked for as the client object's child answers as the object it is.
+  IAccessible* TableOf(const VARIANT& child) const {
+    if (!Connected() || Grid != NoGrid || child.vt != VT_I4 || child.lVal < 1 || child.lVal >= AlertChild(Grids()))
+      return nullptr;
+    return Source->Object(child.lVal - 1);
   }
 
   TGridPlace PlaceOf(LONG id) const { return {Grid, (id - 1) / Side(), (id - 1) % Side()}; }
@@ -349,7 +366,7 @@ IAccessible* TCellsAccessibility::TSource::Object(std::int32_t grid) {
 }
 
 LONG CellChild(const TCellGrids& grids, TGridPlace place) {
-  return place.Row * grids.GridSide(place.Grid) + place.Column + 1;
+  return place.Row * grids.GridSide() + place.Column + 1;
 }
 
 LONG AlertChild(const TCellGrids& grids) { return grids.GridCount() + 1; }

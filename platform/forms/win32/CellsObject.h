@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "CellGrids.h"
 #include "CellsAccessibility.h"
 #include "OleAccess.h"
 
@@ -14,6 +13,8 @@
 struct TCellsAccessibility::TSource : std::enable_shared_from_this<TCellsAccessibility::TSource> {
   HWND Window = nullptr;
   const TFormWindow* Form = nullptr;
+  TImageGrids* Input = nullptr;
+  // The input's grids.
   TCellGrids* Grids = nullptr;
   std::string Announcement;
   // The control's client object, then one per grid, made when first asked for; each holds one

@@ -57,7 +57,7 @@ bool TForm::Visible() const { return Impl->Window.Visible(); }
 
 void TForm::Close() { Impl->Window.Close(); }
 
-TModalResult TForm::ShowModal() { return Impl->Window.RunModal(); }
+TModalResult TForm::RunModal() { return Impl->Window.RunModal(); }
 
 void TForm::SetModalResult(TModalResult result) { Impl->Window.SetModalResult(result); }
 

@@ -5,6 +5,7 @@
 #include "CellsAccessibility.h"
 #include "ChildWindow.h"
 #include "FormWindow.h"
+#include "ImageGrids.h"
 #include "InputModality.h"
 #include "RescaledSurface.h"
 #include "Scale.h"
@@ -44,21 +45,31 @@ std::optional<std::pair<TMouseButton, TShiftState>> PressOf(UINT message) {
   }
 }
 
-// The key of the grids that a key down means, if any; a held key presses once.
-std::optional<TGridKey> GridKeyOf(WPARAM key, LPARAM flags) {
-  const bool repeated = (flags & (1 << 30)) != 0;
+bool Down(int key) { return GetKeyState(key) < 0; }
+
+// A key down as the grids know it, with the modifiers held and whether the key's repeat sent it.
+std::optional<TKeyStroke> StrokeOf(WPARAM key, LPARAM flags) {
+  TKeyStroke stroke;
   switch (key) {
-    case VK_LEFT: return TGridKey::Left;
-    case VK_RIGHT: return TGridKey::Right;
-    case VK_UP: return TGridKey::Up;
-    case VK_DOWN: return TGridKey::Down;
-    case VK_HOME: return TGridKey::Home;
-    case VK_END: return TGridKey::End;
-    case VK_TAB: return GetKeyState(VK_SHIFT) < 0 ? TGridKey::PreviousGrid : TGridKey::NextGrid;
-    case VK_SPACE:
-    case VK_RETURN: return repeated ? std::nullopt : std::optional(TGridKey::Press);
+    case VK_LEFT: stroke.Key = TKeyCode::Left; break;
+    case VK_RIGHT: stroke.Key = TKeyCode::Right; break;
+    case VK_UP: stroke.Key = TKeyCode::Up; break;
+    case VK_DOWN: stroke.Key = TKeyCode::Down; break;
+    case VK_HOME: stroke.Key = TKeyCode::Home; break;
+    case VK_END: stroke.Key = TKeyCode::End; break;
+    case VK_TAB: stroke.Key = TKeyCode::Tab; break;
+    case VK_SPACE: stroke.Key = TKeyCode::Space; break;
+    case VK_RETURN: stroke.Key = TKeyCode::Enter; break;
+    case VK_F2: stroke.Key = TKeyCode::F2; break;
     default: return std::nullopt;
   }
+  if (Down(VK_SHIFT)) stroke.Held |= kmShift;
+  if (Down(VK_CONTROL)) stroke.Held |= kmCtrl;
+  if (Down(VK_MENU)) stroke.Held |= kmAlt;
+  if (Down(VK_LWIN) || Down(VK_RWIN)) stroke.Held |= kmMeta;
+  // The key was down already.
+  stroke.Repeated = (flags & (1 << 30)) != 0;
+  return stroke;
 }
 
 // The grids' cells redrawn are told once the drawing calls of a handler are done.
@@ -85,7 +96,7 @@ struct TImage::TImpl {
   TImage& Image;
   TFormWindow& Form;
   TCursor Cursor = crDefault;
-  TCellGrids* Grids = nullptr;
+  std::unique_ptr<TImageGrids> Input;
   std::unique_ptr<TCellsAccessibility> Access;
   bool RefreshPosted = false;
   // While the control takes the focus as it is shown: not the keyboard's doing.
@@ -116,7 +127,7 @@ TImage::TImpl::TImpl(TImage& image, TForm& owner) : Image(image), Form(TNative::
 // them.
 TImage::TImpl::~TImpl() {
   Access.reset();
-  Grids = nullptr;
+  Input.reset();
   if (Picture != nullptr) DestroyIcon(Picture);
 }
 
@@ -133,7 +144,7 @@ LRESULT CALLBACK TImage::TImpl::Procedure(HWND window, UINT message, WPARAM wPar
 LRESULT TImage::TImpl::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
   const HWND window = Place.Handle;
   if (const auto press = PressOf(message)) {
-    if (Grids != nullptr) Grids->MousePressed();
+    if (Input) Input->MousePressed();
     if (Image.OnMouseDown) {
       const UINT dpi = Form.Dpi();
       Image.OnMouseDown(&Image, press->first, ShiftOf(wParam) | press->second, ToLogical(X(lParam), dpi),
@@ -162,22 +173,20 @@ LRESULT TImage::TImpl::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
       break;
     // The keys that the grids take; the others keep their meaning for the dialog manager.
     case WM_GETDLGCODE:
-      if (Grids != nullptr) {
+      if (Input) {
         const auto* key = reinterpret_cast<const MSG*>(lParam);
         const bool enter = key != nullptr && key->message == WM_KEYDOWN && key->wParam == VK_RETURN;
         return DLGC_WANTARROWS | DLGC_WANTTAB | DLGC_WANTCHARS | (enter ? DLGC_WANTMESSAGE : 0);
       }
       break;
     case WM_KEYDOWN:
-      if (Grids != nullptr)
-        if (const auto key = GridKeyOf(wParam, lParam)) {
-          if (Grids->HandleKey(*key)) return 0;
-        }
+      if (Input)
+        if (const auto stroke = StrokeOf(wParam, lParam); stroke && Input->Key(*stroke)) return 0;
       break;
     // Focus given back by a box that a key closed came by the keyboard.
     case WM_SETFOCUS:
       InvalidateRect(window, nullptr, FALSE);
-      if (Grids != nullptr && !TakingFocusAsShown && LastInputWasKey()) Grids->FocusGainedByKeyboard();
+      if (Input && !TakingFocusAsShown && LastInputWasKey()) Input->FocusGainedByKeyboard();
       if (Access) Access->FocusGained();
       return 0;
     case WM_KILLFOCUS:
@@ -188,7 +197,7 @@ LRESULT TImage::TImpl::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case RefreshMessage:
       RefreshPosted = false;
-      if (Grids != nullptr) Grids->Refresh();
+      if (Input) Input->Refresh();
       return 0;
     case WM_PAINT: {
       PAINTSTRUCT paint;
@@ -247,8 +256,10 @@ void TImage::TImpl::Paint(HDC context) {
 // The dotted focus rectangle, over the surface and not into it, a pixel inside the cursor's cell
 // from its grid lines: only while the control holds the focus and a key has shown the cursor.
 void TImage::TImpl::PaintFocus(HDC context) {
-  if (Grids == nullptr || !Grids->CursorShown() || Grids->GridCount() == 0 || GetFocus() != Place.Handle) return;
-  const TGridBox cell = Grids->CellBounds(Grids->Cursor());
+  if (!Input) return;
+  const TCellGrids& grids = Input->Grids();
+  if (!grids.CursorShown() || grids.GridCount() == 0 || GetFocus() != Place.Handle) return;
+  const TPixelBox cell = grids.CellBounds(grids.Cursor());
   const UINT dpi = Form.Dpi();
   const RECT inside{ToDevice(cell.Left + 2, dpi), ToDevice(cell.Top + 2, dpi), ToDevice(cell.Right - 1, dpi),
                     ToDevice(cell.Bottom - 1, dpi)};
@@ -302,10 +313,10 @@ void TImage::SetAccessibleName(const std::string& name) { SetWindowTextW(Impl->P
 // The control takes the keyboard focus for the grids, and tells the accessibility clients their
 // changes.
 void TImage::SetCellGrids(TCellGrids& grids) {
-  Impl->Grids = &grids;
+  Impl->Input = std::make_unique<TImageGrids>(grids);
   Impl->Place.TakesFocus = true;
   WatchInputModality();
-  Impl->Access = std::make_unique<TCellsAccessibility>(Impl->Place.Handle, Impl->Form, grids);
+  Impl->Access = std::make_unique<TCellsAccessibility>(Impl->Place.Handle, Impl->Form, *Impl->Input);
   grids.OnChanges = [impl = Impl.get()](const TGridChanges& changes) { impl->Changed(changes); };
 }
 
@@ -317,7 +328,7 @@ void TImage::TImpl::Changed(const TGridChanges& changes) {
 // Every drawing call repaints the control; the grids compare the cells once the calls are done.
 void TImage::TImpl::ChangeSurface() {
   InvalidateRect(Place.Handle, nullptr, FALSE);
-  if (Grids == nullptr || RefreshPosted) return;
+  if (!Input || RefreshPosted) return;
   RefreshPosted = PostMessageW(Place.Handle, RefreshMessage, 0, 0) != FALSE;
 }
 

@@ -40,6 +40,7 @@ Qt::Key QtKey(TKey key) {
     case TKey::Tab: return Qt::Key_Tab;
     // Qt names Shift+Tab a key of its own, with Shift held.
     case TKey::BackTab: return Qt::Key_Backtab;
+    case TKey::F2: return Qt::Key_F2;
     case TKey::F10: return Qt::Key_F10;
     case TKey::Alt: return Qt::Key_Alt;
     case TKey::Return: break;
@@ -47,7 +48,14 @@ Qt::Key QtKey(TKey key) {
   return Qt::Key_Return;
 }
 
-Qt::KeyboardModifiers ModifiersOf(TKey key) { return key == TKey::BackTab ? Qt::ShiftModifier : Qt::NoModifier; }
+Qt::KeyboardModifiers ModifiersOf(TKey key, TKeyModifiers held = 0) {
+  Qt::KeyboardModifiers modifiers;
+  if (key == TKey::BackTab || (held & kmShift) != 0) modifiers |= Qt::ShiftModifier;
+  if ((held & kmCtrl) != 0) modifiers |= Qt::ControlModifier;
+  if ((held & kmAlt) != 0) modifiers |= Qt::AltModifier;
+  if ((held & kmMeta) != 0) modifiers |= Qt::MetaModifier;
+  return modifiers;
+}
 
 TColor ColorOf(QRgb rgb) { return rgb & RGB_MASK; }
 
@@ -161,9 +169,9 @@ TCursor CursorShown(const TImage& image) {
 }
 
 // A menu that is down takes the keys, as its grab of the keyboard gives them to it.
-void TypeKey(TForm& form, TKey key) {
+void TypeKey(TForm& form, TKey key, TKeyModifiers held, bool repeated) {
   QWidget* menu = QApplication::activePopupWidget();
-  ::PressKey(menu != nullptr ? menu : &TNative::Widget(form), QtKey(key), ModifiersOf(key));
+  ::PressKey(menu != nullptr ? menu : &TNative::Widget(form), QtKey(key), ModifiersOf(key, held), repeated);
 }
 
 void TypeKeys(TForm& form, const std::vector<TKey>& keys) {

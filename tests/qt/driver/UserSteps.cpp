@@ -20,9 +20,15 @@ std::unique_ptr<QTimer> WhenModalIsShown(std::function<void(QWidget* modal)> act
   return timer;
 }
 
-void PressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+void PressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers, bool repeated) {
   QWidget* target = window->focusWidget() != nullptr ? window->focusWidget() : window;
-  QTest::keyClick(target, key, modifiers);
+  if (!repeated) {
+    QTest::keyClick(target, key, modifiers);
+    return;
+  }
+  QTest::keyPress(target, key, modifiers);
+  QTest::simulateEvent(target, true, key, modifiers, QString(), true);
+  QTest::keyRelease(target, key, modifiers);
 }
 
 QWindow* WindowOf(const QWidget* widget) { return widget->window()->windowHandle(); }

@@ -14,8 +14,9 @@ class QWindow;
 // while the call that opened the window waits.
 [[nodiscard]] std::unique_ptr<QTimer> WhenModalIsShown(std::function<void(QWidget* modal)> action);
 
-// Types the key into the window's focus widget, or the window itself, as the keyboard does.
-void PressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Types the key into the window's focus widget, or the window itself, as the keyboard does;
+// repeated, the key goes down a second time as the keyboard's repeat before it is let go.
+void PressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, bool repeated = false);
 
 // The native window under a widget, and a point of the widget in that window's coordinates:
 // input sent there takes the window system's path, modal blocking and double clicks included.

@@ -5,6 +5,7 @@
 #include <QImageReader>
 #include <QSet>
 #include <QString>
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -21,8 +22,8 @@ struct VersionText {
 };
 
 const VersionText kTexts[] = {
-    {"FileVersion", VersionInfo::FileVersion, "1.0.0.0"},
-    {"ProductVersion", VersionInfo::ProductVersion, "1.0.0.0"},
+    {"FileVersion", VersionInfo::FileVersion, QUORVALE_VERSION},
+    {"ProductVersion", VersionInfo::ProductVersion, QUORVALE_VERSION},
     {"ProductName", VersionInfo::ProductName, "Quorvale Морской Бой"},
     {"FileDescription", VersionInfo::FileDescription, "Quorvale Морской Бой"},
     {"InternalName", VersionInfo::InternalName, "Quorvale Морской Бой"},
@@ -73,7 +74,7 @@ TEST(VersionInfo, HeaderCarriesTheTexts) {
   for (const VersionText& text : kTexts) {
     EXPECT_STREQ(text.inHeader, text.expected) << text.key;
   }
-  EXPECT_STREQ(VersionInfo::ApplicationId, "org.quorvale.SeaBattle");
+  EXPECT_STREQ(VersionInfo::ApplicationId, "org.quorvale.seabattle");
   EXPECT_STREQ(VersionInfo::Executable, "quorvale-seabattle");
 }
 
@@ -84,11 +85,13 @@ TEST(WindowsResource, StringTableCarriesExactlyTheTexts) {
   EXPECT_EQ(strings, expected);
 }
 
-TEST(WindowsResource, VersionIsOneAndLanguageIsRussianInCodePage1251) {
+TEST(WindowsResource, VersionIsTheProjectsAndLanguageIsRussianInCodePage1251) {
   const std::string resource = ReadWindowsResource();
-  for (const char* line : {"FILEVERSION 1,0,0,0", "PRODUCTVERSION 1,0,0,0", "BLOCK \"041904E3\"",
-                           "VALUE \"Translation\", 0x0419, 1251"}) {
-    EXPECT_NE(resource.find(line), std::string::npos) << line;
+  std::string numbers = QUORVALE_VERSION;
+  std::replace(numbers.begin(), numbers.end(), '.', ',');
+  for (const std::string& line : {"FILEVERSION " + numbers, "PRODUCTVERSION " + numbers,
+                                  std::string("BLOCK \"041904E3\""), std::string("VALUE \"Translation\", 0x0419, 1251")}) {
+    EXPECT_NE(resource.find(line + "\n"), std::string::npos) << line;
   }
 }
 

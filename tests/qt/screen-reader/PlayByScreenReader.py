@@ -1,8 +1,10 @@
 """Plays a whole game at every level through the game's screen-reader interface alone, as AT-SPI
 shows it to a screen reader: chooses the level from the menu, finds the cells of the boards by
 their names, places the fleet and fires by each cell's press action, and reads every result back
-from the cells' states and the announcement. Every message box is read and closed by its «OK»
-button; the about box is read too, and the hidden menu must not be there at all.
+from the cells' states and the announcement. The first ship goes where the screen reader's focus
+is put (grab-focus) and Space is typed. Every message box is read and closed by its «OK» button,
+and presses of cells while it is up must change nothing; the about box is read too, and the
+hidden menu must not be there at all.
   PlayByScreenReader.py won|lost   how every game must end
 """
 
@@ -112,6 +114,20 @@ def has_menu_bar(window):
 
 def showing(accessible):
     return accessible.get_state_set().contains(Atspi.StateType.SHOWING)
+
+
+def ships_left(left):
+    """What the placement says of the ships still to place."""
+    if left == 0:
+        return "Все корабли расставлены."
+    if left == 1:
+        return "Остался 1 корабль."
+    return "Осталось %d %s." % (left, "корабля" if left <= 4 else "кораблей")
+
+
+def type_space():
+    """Space on the keyboard, into the window that has the keyboard's focus."""
+    Atspi.generate_keyboard_event(0x20, None, Atspi.KeySynthType.SYM)
 
 
 def press(accessible):
@@ -264,19 +280,27 @@ def play(game, side, outcome):
     expect(set(left.states().values()) == {EMPTY} and set(right.states().values()) == {EMPTY},
            "a new game starts on empty boards")
 
-    # The fleet on the second row, ship by ship; the last one opens fire.
+    # The fleet on the second row, ship by ship; the last one opens fire. The first goes where
+    # the screen reader puts its focus, by Space; the others by their press actions.
     fleet = [(1, column) for column in range(side)]
     heard = game.heard
     game.wait_until_active()
     wait_until_boards_focused(left, right)
-    for place in fleet:
+    for index, place in enumerate(fleet):
         heard.forget()
-        left.press(place)
+        if index == 0:
+            expect(left.cells[place].grab_focus(), "the focus was not put on " + left.name(place))
+            heard.expect(FOCUSED, left.cells[place], "the focus put on " + left.name(place))
+            expect(left.state(place) == EMPTY, "putting the focus on %s pressed it" % left.name(place))
+            type_space()
+        else:
+            left.press(place)
         wait_for("a ship on " + left.name(place), lambda: left.state(place) == SHIP)
         heard.expect(FOCUSED, left.cells[place], "the focus on " + left.name(place))
         heard.expect(NAME_CHANGED, left.cells[place], "the new name of " + left.name(place))
         heard.expect(SHOWN, said, "the announcement of " + left.name(place))
-        expect(said.get_name() == "%s: %s." % (left.name(place), SHIP), "placing is announced")
+        expect(said.get_name() == "%s, %s. %s" % (left.name(place), SHIP, ships_left(side - index - 1)),
+               "placing is announced, not «%s»" % said.get_name())
     game.close_box(OPEN_FIRE)
     game.wait_until_active()
     wait_until_boards_focused(left, right)
@@ -295,7 +319,7 @@ def play(game, side, outcome):
         if hits == side:
             break
         reply = said.get_name()
-        prefix = "%s: %s. Компьютер: " % (right.name(target), result)
+        prefix = "%s, %s. Компьютер, " % (right.name(target), result)
         expect(reply.startswith(prefix) and reply.endswith("."), "the shot is announced, not «%s»" % reply)
         name, state = reply[len(prefix):-1].split(", ")
         shot = left.place(name)
@@ -319,6 +343,21 @@ def play(game, side, outcome):
     expect((hits == side) == (outcome == "won"), "the player %s" % outcome)
 
 
+def press_behind_the_box(game):
+    """Presses a cell of each board while the new game's first message is up: the board behind a
+    box takes no press, whatever the path."""
+    wait_for("a box saying «%s»" % PLACE_SHIPS, lambda: PLACE_SHIPS in (game.open_box() or (None, []))[1])
+    left_table, right_table, _ = wait_for("the two boards", game.boards)
+    for table in (left_table, right_table):
+        press(table.get_accessible_at(1, 1))
+        expect(table.get_accessible_at(2, 2).grab_focus() is not None, "grab-focus gave no answer")
+    # What a press would have done is done by now.
+    time.sleep(0.3)
+    for table in (left_table, right_table):
+        expect(table.get_accessible_at(1, 1).get_name().endswith(", " + EMPTY),
+               "a press behind the box reached «%s»" % table.get_name())
+
+
 def main():
     outcome = sys.argv[1]
     heard = Heard()
@@ -329,6 +368,7 @@ def main():
     game.read_about_box()
     for level, side in LEVELS:
         game.choose(level)
+        press_behind_the_box(game)
         game.close_box(PLACE_SHIPS)
         play(game, side, outcome)
         # The next game starts at once, with its own message.

@@ -52,9 +52,11 @@ mergeInto(LibraryManager.library, {
   },
 
   // The key as the DevTools protocol names it, with Shift held if shift.
-  __asyncjs__quorvale_driver_key: function(key, shift) {
+  // The modifiers by GridKeys.h's flags, as the DevTools protocol names their keys.
+  __asyncjs__quorvale_driver_key: function(key, held, repeated) {
+    var modifiers = ['Shift', 'Control', 'Alt', 'Meta'].filter(function(name, bit) { return held & (1 << bit); });
     return Asyncify.handleSleep(function(wakeUp) {
-      QuorvaleDriver.send([{type: 'key', key: UTF8ToString(key), shift: !!shift}], wakeUp);
+      QuorvaleDriver.send([{type: 'key', key: UTF8ToString(key), held: modifiers, repeat: !!repeated}], wakeUp);
     });
   },
 

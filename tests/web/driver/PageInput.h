@@ -11,7 +11,8 @@ void __asyncjs__quorvale_driver_next_frame();
 void __asyncjs__quorvale_driver_mouse(std::int32_t id, std::int32_t x, std::int32_t y, std::int32_t button, std::int32_t count,
                            std::int32_t move);
 void __asyncjs__quorvale_driver_choose(std::int32_t id);
-void __asyncjs__quorvale_driver_key(const char* key, std::int32_t shift);
+// held: an or-ing of GridKeys.h's km* flags; repeated: the key goes down twice before it is let go.
+void __asyncjs__quorvale_driver_key(const char* key, std::int32_t held, std::int32_t repeated);
 std::int32_t quorvale_driver_has_focus(std::int32_t id);
 // 1 once the page's focus is on the element or inside it, 0 if it is not within some seconds.
 std::int32_t __asyncjs__quorvale_driver_wait_for_focus(std::int32_t id);

@@ -52,9 +52,12 @@ let lastAction = 'none';
 async function perform(page, action) {
   lastAction = JSON.stringify(action);
   if (action.type === 'key') {
-    if (action.shift) await page.keyboard.down('Shift');
-    await page.keyboard.press(action.key);
-    if (action.shift) await page.keyboard.up('Shift');
+    for (const modifier of action.held) await page.keyboard.down(modifier);
+    await page.keyboard.down(action.key);
+    // A key that goes down again while it is down is the keyboard's repeat.
+    if (action.repeat) await page.keyboard.down(action.key);
+    await page.keyboard.up(action.key);
+    for (const modifier of [...action.held].reverse()) await page.keyboard.up(modifier);
     return;
   }
   const at = await page.evaluate((a) => window.quorvaleDriverPoint(a.id, a.x, a.y), action);

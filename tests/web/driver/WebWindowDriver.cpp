@@ -28,6 +28,7 @@ const char* KeyName(TKey key) {
     case TKey::End: return "End";
     case TKey::Tab:
     case TKey::BackTab: return "Tab";
+    case TKey::F2: return "F2";
     case TKey::F10: return "F10";
     case TKey::Alt: return "Alt";
     case TKey::Return: break;
@@ -35,8 +36,9 @@ const char* KeyName(TKey key) {
   return "Enter";
 }
 
-void SendKey(TKey key) {
-  __asyncjs__quorvale_driver_key(KeyName(key), key == TKey::BackTab ? 1 : 0);
+void SendKey(TKey key, TKeyModifiers held = 0, bool repeated = false) {
+  __asyncjs__quorvale_driver_key(KeyName(key), static_cast<std::int32_t>(key == TKey::BackTab ? held | kmShift : held),
+                                 repeated ? 1 : 0);
   PageEvents::DispatchPending();
 }
 
@@ -182,7 +184,7 @@ TShownPicture ShownPicture(TImage& image) {
 }
 
 // The page's keys go to its focus, wherever the form's is.
-void TypeKey(TForm&, TKey key) { SendKey(key); }
+void TypeKey(TForm&, TKey key, TKeyModifiers held, bool repeated) { SendKey(key, held, repeated); }
 
 void TypeKeys(TForm& form, const std::vector<TKey>& keys) {
   for (const TKey key : keys) TypeKey(form, key);

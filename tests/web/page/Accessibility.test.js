@@ -6,7 +6,7 @@ const assert = require('node:assert/strict');
 const {PlaceShips, OpenFire, Won, Lost, withGame} = require('./Playing');
 
 const Title = 'Quorvale Морской Бой';
-const BoardsName = 'Слева — Ваша доска, справа — доска компьютера';
+const BoardsName = 'Слева Ваша доска, справа доска компьютера';
 const Ends = [Won, Lost];
 const Levels = ['Легко', 'Нормально', 'Сложно'];
 // The hidden menu and its commands, which the player never reaches.

@@ -42,6 +42,13 @@ async function readBoards(game, side) {
   return {tree, playerGrid: grids[0], status: status[0], player, computer, said: status[0].text()};
 }
 
+// What the placement says of the ships still to place.
+function shipsLeft(left) {
+  if (left === 0) return 'Все корабли расставлены.';
+  if (left === 1) return 'Остался 1 корабль.';
+  return `Осталось ${left} ${left <= 4 ? 'корабля' : 'кораблей'}.`;
+}
+
 function count(cells, state) {
   return [...cells.values()].filter((cell) => cell.state === state).length;
 }
@@ -87,19 +94,19 @@ async function placeFleet(game, side) {
     const after = await readBoards(game, side);
     assert.equal(after.player.get(name).state, 'корабль');
     assert.equal(count(after.player, 'корабль'), column);
-    assert.equal(after.said, `${name}: корабль.`);
+    assert.equal(after.said, `${name}, корабль. ${shipsLeft(side - column)}`);
   }
   await answerMessage(game, OpenFire);
   const boards = await readBoards(game, side);
   assert.equal(count(boards.player, 'корабль'), side);
-  assert.equal(boards.said, `${cellName(side, 2)}: корабль.`);
+  assert.equal(boards.said, `${cellName(side, 2)}, корабль. ${shipsLeft(0)}`);
   assert.equal(count(boards.computer, 'пусто'), side * side);
   assertFleetHidden(boards);
 }
 
 // Fires at the computer's cells in order until the game ends, by their nodes. Each cell reads
 // «пусто» until it is fired at, then a hit or a miss, which the status region says with the
-// computer's reply, found on the player's board. Every ship hit had read «пусто» before. The
+// computer's reply, found on the player's board, or its lost turn. Every ship hit had read «пусто» before. The
 // shot that ends the game is told by the message, as the boards are out of reach under it.
 async function fireUntilTheEnd(game, side) {
   let hits = 0;
@@ -124,7 +131,7 @@ async function fireUntilTheEnd(game, side) {
     assertFleetHidden(after);
     const marked = count(after.player, 'попадание') + count(after.player, 'промах');
     assert.ok(marked === replies || marked === replies + 1, `at most one reply per shot: ${replies} then ${marked}`);
-    const reply = after.said.match(/^(\S+): (\S+)\.(?: Компьютер: (\S+), (\S+)\.)?$/);
+    const reply = after.said.match(/^(\S+), (\S+)\. (?:Компьютер, (\S+), (\S+)|Компьютер пропускает ход)\.$/);
     assert.ok(reply, `«${after.said}»`);
     assert.deepEqual([reply[1], reply[2]], [name, state]);
     assert.equal(reply[3] !== undefined, marked > replies, `«${after.said}» tells the reply`);
@@ -186,7 +193,7 @@ test('a screen reader\'s click that sends the mouse\'s press presses its cell on
   const after = await readBoards(game, 4);
   assert.equal(after.player.get('В3').state, 'корабль');
   assert.equal(count(after.player, 'корабль'), 1, 'one ship for one click');
-  assert.equal(after.said, 'В3: корабль.');
+  assert.equal(after.said, 'В3, корабль. Осталось 3 корабля.');
   assert.deepEqual(await focusedCell(game), [Player, 'В3, корабль'], 'the reader stays on the cell it pressed');
 }));
 
@@ -203,7 +210,7 @@ test('the keyboard moves the focus with the cursor, presses the cells and shows 
   await game.screen('focus-ring');
   await game.press('Space');
   assert.deepEqual(await focusedCell(game), [Player, 'Б2, корабль']);
-  assert.equal((await readBoards(game, 4)).said, 'Б2: корабль.');
+  assert.equal((await readBoards(game, 4)).said, 'Б2, корабль. Осталось 3 корабля.');
 
   await game.clickCell('left', 4, 4, 4);
   assert.equal(await focusRing(game), 'none', 'the mouse press takes the ring away');
@@ -224,5 +231,51 @@ test('the keyboard moves the focus with the cursor, presses the cells and shows 
   await game.press('Escape');
   await game.press('Escape');
   assert.deepEqual(await focusedCell(game), [Player, 'А2, пусто']);
+  assert.deepEqual(game.page.problems, []);
+}));
+
+// A screen reader moves the focus itself, from cell to cell: the press lands on the cell it put
+// the focus on, not on another the program's cursor was left on, and says why where it does
+// nothing.
+test('the focus put on a cell takes the cursor there, so that Space and Enter press the cell that was heard', () => withGame(async (game) => {
+  await chooseLevel(game, 'Легко');
+  await answerMessage(game, PlaceShips);
+  const placed = ['В3', 'А1', 'Г4'];
+  for (const [index, name] of placed.entries()) {
+    const before = await readBoards(game, 4);
+    await game.focusNode(before.player.get(name).node);
+    assert.deepEqual(await focusedCell(game), [Player, `${name}, пусто`]);
+    await game.press(index % 2 ? 'Enter' : 'Space');
+    const after = await readBoards(game, 4);
+    assert.equal(after.player.get(name).state, 'корабль', `the press after the focus put on ${name}`);
+    assert.equal(count(after.player, 'корабль'), index + 1);
+    assert.equal(after.said, `${name}, корабль. ${shipsLeft(3 - index)}`);
+  }
+  const boards = await readBoards(game, 4);
+  await game.focusNode(boards.computer.get('Б2').node);
+  await game.press('Space');
+  const after = await readBoards(game, 4);
+  assert.equal(after.said, 'Сначала расставьте корабли.');
+  assert.equal(count(after.player, 'корабль'), 3);
+  assert.deepEqual(await focusedCell(game), [Computer, 'Б2, пусто']);
+  assert.deepEqual(game.page.problems, []);
+}));
+
+// The same level chosen again keeps the grids, whose cells are then behind the new game's first
+// message: neither a click on one nor the focus put on one reaches the boards.
+test('while a box is up, no click on a cell and no focus put on one reaches the boards behind it', () => withGame(async (game) => {
+  await chooseLevel(game, 'Легко');
+  await answerMessage(game, PlaceShips);
+  const boards = await readBoards(game, 4);
+  await chooseLevel(game, 'Легко');
+  assert.ok(await messageUp(game));
+  await game.clickNode(boards.player.get('Б2').node);
+  await game.clickNode(boards.computer.get('В3').node);
+  await game.runOnNode(boards.player.get('Г4').node, 'function() { this.focus(); }');
+  await answerMessage(game, PlaceShips);
+  const after = await readBoards(game, 4);
+  assert.equal(count(after.player, 'пусто'), 16, 'a click behind the box placed a ship');
+  assert.equal(count(after.computer, 'пусто'), 16, 'a click behind the box fired');
+  assert.deepEqual(await focusedCell(game), [Player, 'А1, пусто']);
   assert.deepEqual(game.page.problems, []);
 }));

@@ -152,6 +152,18 @@ class GamePage {
     await settle(this.page);
   }
 
+  // Puts the focus on the element behind a node through the DevTools protocol, as a screen
+  // reader's own way about the page puts it there.
+  async focusNode(node) {
+    const session = await this.page.createCDPSession();
+    try {
+      await session.send('DOM.focus', {backendNodeId: node.domNode});
+    } finally {
+      await session.detach();
+    }
+    await settle(this.page);
+  }
+
   // Clicks the element, as a script does: a click with no press of the mouse before it.
   async clickNode(node) {
     await this.runOnNode(node, 'function() { this.click(); }');

@@ -97,6 +97,14 @@ HRESULT TAccessible::DoDefaultAction() const {
   return Object != nullptr ? Object->accDoDefaultAction(Self()) : E_POINTER;
 }
 
+HRESULT TAccessible::Select(LONG flags) const { return Object != nullptr ? Object->accSelect(flags, Self()) : E_POINTER; }
+
+TAccessible TAccessible::ChildById(LONG id) const {
+  if (Object == nullptr) return {};
+  Object->AddRef();
+  return {Object, id};
+}
+
 TAccessible TAccessible::HitTest(POINT point) const {
   VARIANT found{};
   if (Object == nullptr || Object->accHitTest(point.x, point.y, &found) != S_OK) return {};

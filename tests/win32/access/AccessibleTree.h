@@ -31,6 +31,9 @@ public:
   RECT Location() const;
   std::vector<TAccessible> Children() const;
   HRESULT DoDefaultAction() const;
+  HRESULT Select(LONG flags) const;
+  // This object asked about its child of that id, rather than the object the child may be.
+  TAccessible ChildById(LONG id) const;
   // What lies at the screen point, and where navigation leads.
   TAccessible HitTest(POINT point) const;
   TAccessible Navigate(LONG direction) const;

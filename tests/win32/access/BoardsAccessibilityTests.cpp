@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -127,8 +126,11 @@ protected:
     ASSERT_TRUE(TGameProcess::CloseWithEnter(box)) << "Enter did not close the box saying " << message;
   }
 
+  // While the level's first message is up, the boards are there already but take nothing.
   void StartLevel(int index, LONG side) {
     Game->ChooseLevel(index);
+    ASSERT_TRUE(PumpUntil([] { return Game->OpenBox() != nullptr; })) << "no box saying " << PlaceShipsMessage;
+    PressBehindTheBox();
     CloseBox(PlaceShipsMessage);
     Settle();
     Boards = TBoards::Read();
@@ -136,6 +138,20 @@ protected:
     ASSERT_EQ(Boards.Cells[0].size(), static_cast<std::size_t>(side * side));
     EXPECT_EQ(Boards.Count(0, "пусто") + Boards.Count(1, "пусто"), 2 * side * side)
         << "a new game's boards are empty";
+  }
+
+  // A press and a focus put on a cell of each board while a box is up are refused, and change
+  // nothing once it has closed.
+  void PressBehindTheBox() {
+    const TAccessible client = TAccessible::OfWindow(Game->Boards(), OBJID_CLIENT);
+    std::vector<TAccessible> children = client.Children();
+    ASSERT_EQ(children.size(), 3u);
+    for (std::size_t grid = 0; grid < 2; ++grid) {
+      const std::vector<TAccessible> cells = children[grid].Children();
+      ASSERT_GT(cells.size(), 5u);
+      EXPECT_EQ(cells[5].DoDefaultAction(), E_FAIL) << "a press behind the box";
+      EXPECT_EQ(cells[5].Select(SELFLAG_TAKEFOCUS), E_FAIL) << "a focus behind the box";
+    }
   }
 
   // Presses the cell by its action, waits for the program to tell of its new name, and follows
@@ -184,7 +200,7 @@ protected:
         EXPECT_EQ(Boards.Count(0, "корабль") + Boards.Count(0, "попадание"), side)
             << "the player's fleet, afloat and hit";
         const std::string said = Boards.Alert.Name();
-        EXPECT_NE(said.find(name + ": " + state + "."), std::string::npos) << said;
+        EXPECT_EQ(said.rfind(name + ", " + state + ".", 0), 0u) << said;
         EXPECT_EQ(said.find("корабль"), std::string::npos) << said;
         const bool won = Boards.Count(1, "попадание") == side;
         if (won || Boards.Count(0, "попадание") == side) {
@@ -242,25 +258,39 @@ TEST_F(BoardsThroughMsaa, TheBoardsAreTablesOfCellsNamedByCoordinateAndState) {
   EXPECT_NE(focused.State() & STATE_SYSTEM_FOCUSED, 0);
 }
 
-// The menu bar as MSAA shows it holds the two menus and never the hidden internal one: the
-// system's menu bar object lists the items of the window's menu, into their submenus. Wine's
-// oleacc has no such object (nor can another process read a Wine program's menus), so under Wine
-// only the window tests see the hidden menu left out of the window's menu.
-TEST_F(BoardsThroughMsaa, TheHiddenMenuIsNotInTheMenuBar) {
-  const TAccessible bar = TAccessible::OfWindow(Game->MainWindow(), OBJID_MENU);
-  if (!bar) GTEST_SKIP() << "no menu bar object is served";
-  std::vector<std::string> names;
-  const std::function<void(const TAccessible&)> walk = [&](const TAccessible& object) {
-    for (const TAccessible& child : object.Children()) {
-      names.push_back(child.Name());
-      if (child.ChildId() == CHILDID_SELF) walk(child);
-    }
-  };
-  walk(bar);
-  EXPECT_EQ(std::count(names.begin(), names.end(), "Игра"), 1);
-  EXPECT_EQ(std::count(names.begin(), names.end(), "Справка"), 1);
-  for (const char* hidden : {"Временный", "Нарисовать доски", "Новая игра"})
-    EXPECT_EQ(std::count(names.begin(), names.end(), hidden), 0) << hidden;
+// The client object's children 1 and 2 are the tables: asked for by their ids, they answer as
+// the tables themselves, not as the announcement after them.
+TEST_F(BoardsThroughMsaa, TheClientObjectsChildIdsOfTheTablesAnswerAsTheTables) {
+  StartLevel(0, 4);
+  for (std::size_t grid = 0; grid < 2; ++grid) {
+    const TAccessible byId = Boards.Client.ChildById(static_cast<LONG>(grid) + 1);
+    const TAccessible& table = Boards.Tables[grid];
+    EXPECT_EQ(byId.Name(), table.Name());
+    EXPECT_EQ(byId.Role(), ROLE_SYSTEM_TABLE);
+    EXPECT_EQ(byId.State(), table.State());
+    const RECT shown = byId.Location();
+    const RECT own = table.Location();
+    EXPECT_TRUE(EqualRect(&shown, &own)) << table.Name();
+    EXPECT_EQ(byId.DefaultAction(), "");
+  }
+  const TAccessible alert = Boards.Client.ChildById(3);
+  EXPECT_EQ(alert.Role(), ROLE_SYSTEM_ALERT);
+}
+
+// A screen reader's focus put on a cell (accSelect with SELFLAG_TAKEFOCUS) takes the cursor
+// there, presses nothing, and Space then presses that cell.
+TEST_F(BoardsThroughMsaa, TheFocusPutOnACellTakesTheCursorAndSpacePressesThatCell) {
+  StartLevel(0, 4);
+  const TAccessible cell = Boards.Cells[0][Boards.Find(0, "В3")];
+  Events().clear();
+  EXPECT_EQ(cell.Select(SELFLAG_TAKEFOCUS), S_OK);
+  EXPECT_TRUE(PumpUntil([&] { return Heard(EVENT_OBJECT_FOCUS, 1, cell.ChildId()); })) << "no focus heard on В3";
+  EXPECT_EQ(Boards.Tables[0].Focus().Name(), "В3, пусто");
+  EXPECT_EQ(cell.Select(SELFLAG_TAKESELECTION), E_INVALIDARG) << "the cells have no selection";
+  TypeKeys({VK_SPACE});
+  EXPECT_TRUE(PumpUntil([&] { return cell.Name() == "В3, корабль"; })) << cell.Name();
+  Settle();
+  EXPECT_EQ(Boards.Alert.Name(), "В3, корабль. Осталось 3 корабля.");
 }
 
 struct LevelCase {

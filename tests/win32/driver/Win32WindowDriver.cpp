@@ -157,6 +157,7 @@ WORD VirtualKey(TKey key) {
     case TKey::End: return VK_END;
     case TKey::Tab:
     case TKey::BackTab: return VK_TAB;
+    case TKey::F2: return VK_F2;
     case TKey::F10: return VK_F10;
     case TKey::Alt: return VK_MENU;
     case TKey::Return: break;
@@ -164,26 +165,47 @@ WORD VirtualKey(TKey key) {
   return VK_RETURN;
 }
 
+// A key as it is typed: with the modifier keys held, and held itself until the keyboard repeats it.
+struct TTypedKey {
+  TKey Key = TKey::Return;
+  TKeyModifiers Held = 0;
+  bool Repeated = false;
+};
+
+// The modifier keys held, in the order they go down.
+std::vector<WORD> ModifierKeys(TKey key, TKeyModifiers held) {
+  std::vector<WORD> keys;
+  if (key == TKey::BackTab || (held & kmShift) != 0) keys.push_back(VK_SHIFT);
+  if ((held & kmCtrl) != 0) keys.push_back(VK_CONTROL);
+  if ((held & kmAlt) != 0) keys.push_back(VK_MENU);
+  if ((held & kmMeta) != 0) keys.push_back(VK_LWIN);
+  return keys;
+}
+
 // Typed on the keyboard, the keys go to the focus of the active window, all queued at once and
 // then handled: a menu that one of them opens runs a loop of its own, which takes those after it.
-// The arrows, Home and End are keys of the extended block, as on a full keyboard.
-void TypeOnKeyboard(const std::vector<TKey>& keys) {
+// The arrows, Home and End are keys of the extended block, as on a full keyboard; a key that goes
+// down again before it is let go is the keyboard's repeat.
+void TypeOnKeyboard(const std::vector<TTypedKey>& keys) {
   std::vector<INPUT> inputs;
-  for (const TKey key : keys) {
-    const WORD virtualKey = VirtualKey(key);
+  const auto add = [&inputs](WORD code, DWORD flags) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = code;
+    input.ki.dwFlags = flags;
+    inputs.push_back(input);
+  };
+  for (const TTypedKey& typed : keys) {
+    const WORD virtualKey = VirtualKey(typed.Key);
     const bool extended = virtualKey == VK_LEFT || virtualKey == VK_RIGHT || virtualKey == VK_UP ||
                           virtualKey == VK_DOWN || virtualKey == VK_HOME || virtualKey == VK_END;
-    const auto add = [&inputs, extended](WORD code, DWORD flags) {
-      INPUT input{};
-      input.type = INPUT_KEYBOARD;
-      input.ki.wVk = code;
-      input.ki.dwFlags = flags | (extended && code != VK_SHIFT ? KEYEVENTF_EXTENDEDKEY : 0);
-      inputs.push_back(input);
-    };
-    if (key == TKey::BackTab) add(VK_SHIFT, 0);
-    add(virtualKey, 0);
-    add(virtualKey, KEYEVENTF_KEYUP);
-    if (key == TKey::BackTab) add(VK_SHIFT, KEYEVENTF_KEYUP);
+    const DWORD keyFlags = extended ? KEYEVENTF_EXTENDEDKEY : 0;
+    const std::vector<WORD> modifiers = ModifierKeys(typed.Key, typed.Held);
+    for (const WORD modifier : modifiers) add(modifier, 0);
+    add(virtualKey, keyFlags);
+    if (typed.Repeated) add(virtualKey, keyFlags);
+    add(virtualKey, keyFlags | KEYEVENTF_KEYUP);
+    for (auto modifier = modifiers.rbegin(); modifier != modifiers.rend(); ++modifier) add(*modifier, KEYEVENTF_KEYUP);
   }
   SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
   SettleInput();
@@ -227,7 +249,7 @@ public:
 
   bool WaitUntilActive() override { return Driver::WaitUntilActive(Window); }
 
-  void PressKey(TKey key) override { TypeOnKeyboard({key}); }
+  void PressKey(TKey key) override { TypeOnKeyboard({{key}}); }
 
   void ClickOK() override {
     for (HWND child : Children(Window))
@@ -429,11 +451,16 @@ TShownPicture ShownPicture(TImage& image) {
 
 // The keyboard types into the active window, which the form becomes again once a box has
 // closed, perhaps some messages later.
-void TypeKey(TForm& form, TKey key) { TypeKeys(form, {key}); }
+void TypeKey(TForm& form, TKey key, TKeyModifiers held, bool repeated) {
+  if (!WaitUntilActive(TNative::Handle(form))) ADD_FAILURE() << "the form is not active to take the key";
+  TypeOnKeyboard({{key, held, repeated}});
+}
 
 void TypeKeys(TForm& form, const std::vector<TKey>& keys) {
   if (!WaitUntilActive(TNative::Handle(form))) ADD_FAILURE() << "the form is not active to take the keys";
-  TypeOnKeyboard(keys);
+  std::vector<TTypedKey> typed;
+  for (const TKey key : keys) typed.push_back({key});
+  TypeOnKeyboard(typed);
 }
 
 bool HasKeyboardFocus(const TImage& image) { return GetFocus() == TNative::Handle(image); }

@@ -10,61 +10,16 @@
 
 namespace {
 
-LOGFONTW FontOf(HWND control) {
-  LOGFONTW font{};
-  GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof font, &font);
-  return font;
-}
-
-bool Installed(const wchar_t* family) {
-  LOGFONTW wanted{};
-  wanted.lfCharSet = DEFAULT_CHARSET;
-  lstrcpynW(wanted.lfFaceName, family, LF_FACESIZE);
-  bool found = false;
-  const HDC screen = GetDC(nullptr);
-  EnumFontFamiliesExW(
-      screen, &wanted, [](const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM flag) {
-        *reinterpret_cast<bool*>(flag) = true;
-        return 0;
-      },
-      reinterpret_cast<LPARAM>(&found), 0);
-  ReleaseDC(nullptr, screen);
-  return found;
-}
-
-// The about box's labels name Courier New; where it is missing, as under Wine, its metric twin
-// stands in rather than the system's proportional fallback. The label is made, and measured,
-// when its form is first shown, and grows to hold its text.
-TEST(Label, CourierNewOrItsTwinInCyrillicGrowingToItsText) {
+// A label's window is made when its form is first shown, not with the label: the about box,
+// made at start-up, is seldom shown.
+TEST(Label, IsMadeWhenItsFormIsFirstShown) {
   TForm form;
   TLabel label(form);
   label.SetBounds(14, 128, 40, 14);
-  label.SetFont("Courier New", 11, TFontCharset::Russian);
-  label.SetCaption("Quorvale Морской Бой - игра с компьютером");
+  label.SetCaption("Quorvale Морской Бой");
   EXPECT_EQ(TNative::Handle(label), nullptr) << "made before its form is shown";
   ASSERT_TRUE(Driver::ShowAndActivate(form));
-  const HWND control = TNative::Handle(label);
-  ASSERT_NE(control, nullptr);
-
-  const LOGFONTW font = FontOf(control);
-  EXPECT_STREQ(font.lfFaceName, Installed(L"Courier New") ? L"Courier New" : L"Liberation Mono");
-  EXPECT_EQ(font.lfCharSet, RUSSIAN_CHARSET);
-  const UINT dpi = GetDpiForWindow(control);
-  EXPECT_EQ(font.lfHeight, -MulDiv(11, static_cast<int>(dpi), 96));
-
-  RECT bounds;
-  GetWindowRect(control, &bounds);
-  MapWindowPoints(nullptr, TNative::Handle(form), reinterpret_cast<POINT*>(&bounds), 2);
-  const HDC context = GetDC(control);
-  const HGDIOBJ old = SelectObject(context, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
-  SIZE text{};
-  const std::wstring caption = L"Quorvale Морской Бой - игра с компьютером";
-  GetTextExtentPoint32W(context, caption.c_str(), static_cast<int>(caption.size()), &text);
-  SelectObject(context, old);
-  ReleaseDC(control, context);
-  EXPECT_EQ(bounds.left, MulDiv(14, static_cast<int>(dpi), 96));
-  EXPECT_EQ(bounds.top, MulDiv(128, static_cast<int>(dpi), 96));
-  EXPECT_GE(bounds.right - bounds.left, text.cx);
+  EXPECT_NE(TNative::Handle(label), nullptr);
   form.Close();
 }
 

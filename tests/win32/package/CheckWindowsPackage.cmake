@@ -1,6 +1,7 @@
 # Packs the build into a scratch folder and checks what a Windows player gets: a program file
-# that needs no DLL beside it, a zip that holds it alone, and one installer with its version,
-# which the test installer.windows runs; each of them an x86-64 program.
+# that needs no DLL beside it, a zip that holds it and the licence alone, and one installer with
+# its version, which the test installer.windows runs; each of them an x86-64 program. LICENSE
+# is the project's licence, which the zip's LICENSE.txt carries with Windows' line ends.
 
 include(${CMAKE_CURRENT_LIST_DIR}/PeHeader.cmake)
 
@@ -51,8 +52,9 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E tar tf ${zips} OUTPUT_VARIABLE listi
 string(REGEX REPLACE "\n$" "" listing "${listing}")
 string(REPLACE "\n" ";" entries "${listing}")
 list(FILTER entries EXCLUDE REGEX "/$")
-if(NOT entries MATCHES "^[^;/]+/bin/${EXECUTABLE}\\.exe$")
-  message(FATAL_ERROR "the zip should hold the program alone, not:\n${listing}")
+list(SORT entries)
+if(NOT entries MATCHES "^([^;/]+)/LICENSE\\.txt;([^;/]+)/bin/${EXECUTABLE}\\.exe$" OR NOT CMAKE_MATCH_1 STREQUAL CMAKE_MATCH_2)
+  message(FATAL_ERROR "the zip should hold the program and its licence alone, in one folder, not:\n${listing}")
 endif()
 
 # Every program a player gets is x86-64, which a machine that runs no 32-bit program runs: the
@@ -69,6 +71,19 @@ foreach(program IN LISTS programs)
 endforeach()
 if(NOT programs MATCHES "/unpacked/.*/bin/${EXECUTABLE}\\.exe")
   message(FATAL_ERROR "the zip's program was not checked; the programs found: ${programs}")
+endif()
+# file(READ) drops the carriage returns: the text is the licence's, and the size counts one
+# more byte for each line.
+file(GLOB unpacked_licence ${WORK}/unpacked/*/LICENSE.txt)
+file(READ ${unpacked_licence} zipped_licence)
+file(READ ${LICENSE} licence)
+file(SIZE ${unpacked_licence} zipped_size)
+file(SIZE ${LICENSE} size)
+string(REGEX MATCHALL "\n" line_ends "${licence}")
+list(LENGTH line_ends line_count)
+math(EXPR size "${size} + ${line_count}")
+if(NOT zipped_licence STREQUAL licence OR NOT zipped_size EQUAL size)
+  message(FATAL_ERROR "the zip's LICENSE.txt is not the project's licence with Windows' line ends")
 endif()
 
 # The installer's own version resource, in Russian as the program's, which Windows shows in the

@@ -1,8 +1,11 @@
 // The program file's own resources, read back as Windows reads them: the version information
-// in Russian with code page 1251, the texts of resources/ProductInfo.cmake, and the icon.
+// in Russian with code page 1251, the texts of resources/ProductInfo.cmake and the project's
+// version, the manifest that names the program by its id and that version, and the icon.
 //   program_resources_test PROGRAM
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +15,15 @@
 namespace {
 
 std::wstring Program;
+
+// The project's version as the four numbers of a fixed file version: 1.2.3.4 is 0x00010002 and
+// 0x00030004.
+std::vector<DWORD> VersionNumbers() {
+  std::vector<DWORD> numbers;
+  std::istringstream parts(QUORVALE_VERSION);
+  for (std::string part; std::getline(parts, part, '.');) numbers.push_back(static_cast<DWORD>(std::stoul(part)));
+  return numbers;
+}
 
 class ProgramResources : public ::testing::Test {
 protected:
@@ -43,17 +55,35 @@ TEST_F(ProgramResources, VersionInRussianWithCodePage1251) {
 
   ASSERT_TRUE(VerQueryValueW(Block.data(), L"\\", &value, &length));
   const auto* fixed = static_cast<const VS_FIXEDFILEINFO*>(value);
-  EXPECT_EQ(fixed->dwFileVersionMS, 0x00010000u);
-  EXPECT_EQ(fixed->dwFileVersionLS, 0u);
-  EXPECT_EQ(fixed->dwProductVersionMS, 0x00010000u);
+  const std::vector<DWORD> numbers = VersionNumbers();
+  ASSERT_EQ(numbers.size(), 4u) << QUORVALE_VERSION;
+  EXPECT_EQ(fixed->dwFileVersionMS, numbers[0] << 16 | numbers[1]);
+  EXPECT_EQ(fixed->dwFileVersionLS, numbers[2] << 16 | numbers[3]);
+  EXPECT_EQ(fixed->dwProductVersionMS, numbers[0] << 16 | numbers[1]);
+  EXPECT_EQ(fixed->dwProductVersionLS, numbers[2] << 16 | numbers[3]);
 }
 
 TEST_F(ProgramResources, TextsOfTheProduct) {
   for (const wchar_t* name : {L"ProductName", L"FileDescription", L"InternalName", L"OriginalFilename", L"LegalTrademarks"})
     EXPECT_EQ(Text(name), QUORVALE_PRODUCT_NAME) << Narrow(name);
   EXPECT_EQ(Text(L"Comments"), QUORVALE_COMMENTS);
-  EXPECT_EQ(Text(L"FileVersion"), "1.0.0.0");
-  EXPECT_EQ(Text(L"ProductVersion"), "1.0.0.0");
+  EXPECT_EQ(Text(L"FileVersion"), QUORVALE_VERSION);
+  EXPECT_EQ(Text(L"ProductVersion"), QUORVALE_VERSION);
+}
+
+// The manifest (resource type 24, id 1) that Windows reads before the program starts.
+TEST(ProgramManifest, NamesTheProgramByItsIdAndVersion) {
+  const HMODULE module = LoadLibraryExW(Program.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  ASSERT_NE(module, nullptr);
+  const HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));
+  ASSERT_NE(found, nullptr);
+  const auto* bytes = static_cast<const char*>(LockResource(LoadResource(module, found)));
+  ASSERT_NE(bytes, nullptr);
+  const std::string manifest(bytes, SizeofResource(module, found));
+  const std::string identity = std::string("<assemblyIdentity type=\"win32\" name=\"") + QUORVALE_APPLICATION_ID +
+                               "\" version=\"" + QUORVALE_VERSION + "\" processorArchitecture=\"amd64\"/>";
+  EXPECT_NE(manifest.find(identity), std::string::npos) << manifest;
+  FreeLibrary(module);
 }
 
 // The picture the about box shows, 64 × 64, from the icon that the title bar and the taskbar show.

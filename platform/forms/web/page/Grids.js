@@ -3,10 +3,12 @@
 // reader's hit testing and the focus ring all fall on the same cell; the canvas itself is hidden
 // from screen readers. The cursor's cell is the one cell in the tab order (a roving tabindex)
 // and holds the focus whenever nothing else does; its focus ring shows only while the program
-// says that the cursor is shown. Keys go to the program as grid keys, focus that the keyboard
-// brought back to a cell (a box closed by a key) as such, and a screen reader's click as a press
-// of its cell. The grids take no pointer events: a press of the mouse or a finger goes to the
-// surface where it fell, never drawn to a cell or a row near it by the browser's touch adjustment.
+// says that the cursor is shown. A cell that takes the focus otherwise, as a screen reader puts
+// it there, takes the cursor; focus that the keyboard brought to a cell (a box closed by a key)
+// shows the cursor. The keys the program says the grids take go to it, a screen reader's click
+// as a press of its cell. The grids take no pointer events: a press of the mouse or a finger
+// goes to the surface where it fell, never drawn to a cell or a row near it by the browser's
+// touch adjustment.
 
 mergeInto(LibraryManager.library, {
   $QuorvaleGrids__deps: ['$QuorvalePage'],
@@ -14,10 +16,6 @@ mergeInto(LibraryManager.library, {
   $QuorvaleGrids: {
     // The layers of the surfaces that carry grids.
     layers: [],
-    // TGridKey's numbers, in CellGrids.h's order.
-    keys: {ArrowLeft: 0, ArrowRight: 1, ArrowUp: 2, ArrowDown: 3, Home: 4, End: 5, ' ': 8, Enter: 8},
-    NextGrid: 6,
-    PreviousGrid: 7,
 
     init: function() {
       if (typeof document == 'undefined') return;
@@ -33,12 +31,20 @@ mergeInto(LibraryManager.library, {
     // Whether the last input was a key, rather than a press of the mouse, a finger or a pen.
     byKey: false,
 
-    // The grid key of a key press, or -1 for a key the grids leave alone.
-    gridKey: function(e) {
-      if (e.altKey || e.ctrlKey || e.metaKey || e.isComposing) return -1;
-      if (e.key == 'Tab') return e.shiftKey ? QuorvaleGrids.PreviousGrid : QuorvaleGrids.NextGrid;
-      var key = QuorvaleGrids.keys[e.key];
-      return e.shiftKey || key === undefined ? -1 : key;
+    // What a cell's taking the focus means, as PageEvents.h's TGridFocus or-s it.
+    FocusTakesCursor: 1,
+    FocusByKeyboard: 2,
+
+    // The modifiers held, as GridKeys.h's km* flags or them.
+    heldOf: function(e) {
+      return (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0) | (e.metaKey ? 8 : 0);
+    },
+
+    // Whether the key, with the modifiers held, is the grids', as the program told; a key of an
+    // input method's composition is the method's.
+    takes: function(layer, e) {
+      var key = layer.quorvaleKeys[e.key];
+      return !!key && !e.isComposing && (key.taken & (1 << QuorvaleGrids.heldOf(e))) != 0;
     },
 
     cellAt: function(layer, grid, row, column) {
@@ -73,6 +79,7 @@ mergeInto(LibraryManager.library, {
     // Its grids and status region are the surface's own, to a screen reader.
     layer.setAttribute('role', 'none');
     layer.quorvaleGrids = [];
+    layer.quorvaleKeys = {};
     var status = document.createElement('div');
     status.className = 'q-announce';
     status.setAttribute('role', 'status');
@@ -82,16 +89,26 @@ mergeInto(LibraryManager.library, {
     box.quorvaleGridLayer = layer;
     box.setAttribute('role', 'group');
     QuorvaleGrids.layers.push(layer);
-    var post = function(kind, button, x, y) { QuorvalePage.post(kind, id, QuorvalePage.frameOf(box), button, x, y); };
-    layer.addEventListener('focusin', function(e) {
-      if (QuorvaleGrids.byKey && e.target.classList.contains('q-cell') && !layer.classList.contains('q-cursor-shown'))
-        post(QuorvalePage.GridFocus);
-    });
+    var post = function(kind, button, x, y, shift) {
+      QuorvalePage.post(kind, id, QuorvalePage.frameOf(box), button, x, y, shift);
+    };
+    // The program decides what a key does, its repeat too; the page only keeps the browser from
+    // acting on the grids' keys as well, also while one is held.
     layer.addEventListener('keydown', function(e) {
-      var key = QuorvaleGrids.gridKey(e);
-      if (key < 0 || !layer.quorvaleCursor) return;
+      if (!layer.quorvaleCursor || !QuorvaleGrids.takes(layer, e)) return;
       e.preventDefault();
-      post(QuorvalePage.GridKey, key);
+      post(QuorvalePage.GridKey, layer.quorvaleKeys[e.key].index, e.repeat ? 1 : 0, 0, QuorvaleGrids.heldOf(e));
+    });
+    // The cursor follows the focus to another cell, but not to the cell that a closing box gives
+    // the focus back to: the cursor may have left that cell meanwhile, and the focus follows the
+    // cursor there. Focus that came by the keyboard shows a hidden cursor.
+    layer.addEventListener('focusin', function(e) {
+      var cell = e.target.closest('.q-cell');
+      if (!cell || QuorvalePage.modals.length) return;
+      var fromBox = e.relatedTarget && e.relatedTarget.closest('dialog');
+      var meaning = (cell !== layer.quorvaleCursor && !fromBox ? QuorvaleGrids.FocusTakesCursor : 0) |
+                    (QuorvaleGrids.byKey && !layer.classList.contains('q-cursor-shown') ? QuorvaleGrids.FocusByKeyboard : 0);
+      if (meaning) post(QuorvalePage.GridFocus, cell.quorvaleGrid, cell.quorvaleColumn, cell.quorvaleRow, meaning);
     });
     // A click that no press came before (its detail 0) is a script's, or a screen reader's that
     // sends no mouse-down; a press of the mouse, or a screen reader's that sends one, has gone
@@ -100,6 +117,11 @@ mergeInto(LibraryManager.library, {
       var cell = e.target.closest('.q-cell');
       if (cell && e.detail === 0) post(QuorvalePage.GridPress, cell.quorvaleGrid, cell.quorvaleColumn, cell.quorvaleRow);
     });
+  },
+
+  quorvale_grids_key__deps: ['$QuorvalePage'],
+  quorvale_grids_key: function(id, index, name, taken) {
+    QuorvalePage.elements[id].quorvaleGridLayer.quorvaleKeys[UTF8ToString(name)] = {index: index, taken: taken};
   },
 
   // Every cell is new: count grids, each to be described.

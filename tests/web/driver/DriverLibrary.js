@@ -72,11 +72,13 @@ mergeInto(LibraryManager.library, {
     return Asyncify.handleSleep(function(wakeUp) {
       var element = QuorvalePage.elements[id];
       var until = performance.now() + 5000;
-      (function look() {
+      // First after the tasks already queued, among them what the page tells the program of a
+      // focus a box gave back.
+      setTimeout(function look() {
         var focused = document.activeElement && element.contains(document.activeElement);
         if (focused || performance.now() > until) wakeUp(focused ? 1 : 0);
         else setTimeout(look, 10);
-      })();
+      });
     });
   },
 

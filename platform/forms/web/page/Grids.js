@@ -101,14 +101,19 @@ mergeInto(LibraryManager.library, {
     });
     // The cursor follows the focus to another cell, but not to the cell that a closing box gives
     // the focus back to: the cursor may have left that cell meanwhile, and the focus follows the
-    // cursor there. Focus that came by the keyboard shows a hidden cursor.
+    // cursor there. Focus that came by the keyboard shows a hidden cursor. A box gives the focus
+    // back as the program closes it, still in the box's loop, which drops what comes for the
+    // window behind: that is told once the program has left the loop.
     layer.addEventListener('focusin', function(e) {
       var cell = e.target.closest('.q-cell');
       if (!cell || QuorvalePage.modals.length) return;
       var fromBox = e.relatedTarget && e.relatedTarget.closest('dialog');
       var meaning = (cell !== layer.quorvaleCursor && !fromBox ? QuorvaleGrids.FocusTakesCursor : 0) |
                     (QuorvaleGrids.byKey && !layer.classList.contains('q-cursor-shown') ? QuorvaleGrids.FocusByKeyboard : 0);
-      if (meaning) post(QuorvalePage.GridFocus, cell.quorvaleGrid, cell.quorvaleColumn, cell.quorvaleRow, meaning);
+      if (!meaning) return;
+      var tell = function() { post(QuorvalePage.GridFocus, cell.quorvaleGrid, cell.quorvaleColumn, cell.quorvaleRow, meaning); };
+      if (fromBox) setTimeout(tell);
+      else tell();
     });
     // A click that no press came before (its detail 0) is a script's, or a screen reader's that
     // sends no mouse-down; a press of the mouse, or a screen reader's that sends one, has gone

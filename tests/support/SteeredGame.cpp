@@ -1,7 +1,10 @@
-// The game as a player starts it, in a window of its own, with the computer's fleet drawn at
-// random as ever, and its shots steered so that the screen-reader test knows who wins:
-//   quorvale-steered-game misses   the computer fires at water while there is any: the player wins
-//   quorvale-steered-game hits     the computer fires at the player's fleet first: the player loses
+// The game as a player starts it, in a window of its own, with the computer's shots steered so
+// that the screen-reader tests know who wins, and its fleet drawn at random as ever or, for a
+// test that knows every word the game will say, put on the diagonal:
+//   quorvale-steered-game misses [diagonal]   the computer fires at water while there is any: the player wins
+//   quorvale-steered-game hits [diagonal]     the computer fires at the player's fleet first: the player loses
+// With diagonal the computer's ships lie on А1, Б2, В3 … down to the board's far corner. The
+// browser's page takes the same words from its address: quorvale-steered-game.html?misses&diagonal.
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -16,6 +19,7 @@
 namespace {
 
 bool ComputerHits = false;
+bool FleetOnDiagonal = false;
 
 class TSteeredGame : public TForm1 {
 public:
@@ -24,11 +28,24 @@ public:
 private:
   // The moves draw a cell column first, then row.
   std::int32_t Draw(std::int32_t bound) {
-    if (Game.PlacingShips) return std::uniform_int_distribution<std::int32_t>(0, bound - 1)(Engine);
     if (PendingRow) return *std::exchange(PendingRow, std::nullopt);
+    if (Game.PlacingShips) {
+      if (!FleetOnDiagonal) return std::uniform_int_distribution<std::int32_t>(0, bound - 1)(Engine);
+      // Each ship on the diagonal cell after those placed already.
+      const std::int32_t place = ShipsPlaced();
+      PendingRow = place;
+      return place;
+    }
     const TCell target = Target();
     PendingRow = target.Row - 1;
     return target.Column - 1;
+  }
+
+  std::int32_t ShipsPlaced() const {
+    std::int32_t ships = 0;
+    for (std::int32_t row = 1; row <= Game.GridSize; ++row)
+      for (std::int32_t column = 1; column <= Game.GridSize; ++column) ships += Game.ComputerBoard[{column, row}] == CellShip;
+    return ships;
   }
 
   // The first cell not fired at yet, row by row, that holds a ship or not as chosen; any cell
@@ -49,14 +66,18 @@ private:
   std::optional<std::int32_t> PendingRow;
 };
 
+bool Is(const char* argument, const char* word) { return std::strcmp(argument, word) == 0; }
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2 || (std::strcmp(argv[1], "hits") != 0 && std::strcmp(argv[1], "misses") != 0)) {
-    std::fputs("usage: quorvale-steered-game hits|misses\n", stderr);
+  const bool shotsNamed = argc >= 2 && (Is(argv[1], "hits") || Is(argv[1], "misses"));
+  if (!shotsNamed || argc > 3 || (argc == 3 && !Is(argv[2], "diagonal"))) {
+    std::fputs("usage: quorvale-steered-game hits|misses [diagonal]\n", stderr);
     return 2;
   }
-  ComputerHits = std::strcmp(argv[1], "hits") == 0;
+  ComputerHits = Is(argv[1], "hits");
+  FleetOnDiagonal = argc == 3;
   TApplication application(argc, argv);
   Application->Initialize();
   Application->SetTitle(GameTitle);

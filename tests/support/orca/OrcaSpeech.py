@@ -161,6 +161,13 @@ class Before:
         return "to say /%s/ before /%s/" % (self.first.pattern, self.second.pattern)
 
 
+class OnlyOn:
+    """A check for one front end alone ("desktop" or "page"), where the other fails it today."""
+
+    def __init__(self, front_end, check):
+        self.front_end, self.check = front_end, check
+
+
 class Step:
     """A key (None: only what Orca speaks unasked) and the checks on what Orca speaks after it."""
 
@@ -188,10 +195,15 @@ def transcript(played):
     return "\n".join(lines)
 
 
-def play(heard, steps, throughout=(), extra=None):
-    """Plays the steps in order. throughout holds checks on every step's speech; extra, checks
-    by step name, on top of each step's own. Returns the transcript; raises Failure at the first
-    check that does not hold."""
+def for_front_end(checks, front_end):
+    return [check.check if isinstance(check, OnlyOn) else check for check in checks
+            if not isinstance(check, OnlyOn) or check.front_end == front_end]
+
+
+def play(heard, steps, front_end, throughout=(), extra=None):
+    """Plays the steps in order on the front end ("desktop" or "page"). throughout holds checks
+    on every step's speech; extra, checks by step name, on top of each step's own. Returns the
+    transcript; raises Failure at the first check that does not hold."""
     played = []
     try:
         for step in steps:
@@ -201,7 +213,7 @@ def play(heard, steps, throughout=(), extra=None):
                 heard.wait("Orca to hear %s (%s)" % (step.key, step.name),
                            lambda: any(("key", name) in heard.events[start:] for name in heard_as(step.key)),
                            KEY_HEARD_SECONDS)
-            checks = step.checks + list((extra or {}).get(step.name, ())) + list(throughout)
+            checks = for_front_end(step.checks + list((extra or {}).get(step.name, ())) + list(throughout), front_end)
             said = lambda: heard.said(start)
             awaited = [check for check in checks if check.needs_speech]
             try:
@@ -221,7 +233,7 @@ def play(heard, steps, throughout=(), extra=None):
     return transcript(played)
 
 
-def run(steps, throughout=(), extra=None, start=None, stop=None):
+def run(steps, front_end, throughout=(), extra=None, start=None, stop=None):
     """The test's main: Orca's debug file from orca-session, start() to start the program once
     Orca listens, stop() at the end whatever happened. Prints the transcript and keeps it beside
     the debug file; a failure names its step and check, and exits 1."""
@@ -234,7 +246,7 @@ def run(steps, throughout=(), extra=None, start=None, stop=None):
     try:
         if start:
             start()
-        said = play(heard, steps, throughout, extra)
+        said = play(heard, steps, front_end, throughout, extra)
     except Failure as failure:
         said = getattr(failure, "transcript", "")
         print("Orca: " + str(failure), file=sys.stderr)

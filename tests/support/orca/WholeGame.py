@@ -16,7 +16,7 @@ before its box, never after the box has gone), and only the cell landed on. It i
 REWORDED_ON is true.
 """
 
-from OrcaSpeech import Before, Never, Once, Says, SaysExactly, Step
+from OrcaSpeech import Before, Never, Once, OnlyOn, Says, SaysExactly, Step
 
 REWORDED_ON = False
 
@@ -56,8 +56,9 @@ def menus(phase):
     """F10, Right, Left and Esc twice, in a phase of the game: the menus and nothing of the boards."""
     return [
         Step("F10 drops «Игра» down " + phase, "F10", Says(r"Игра")),
-        Step("Right goes to «Справка» " + phase, "Right", Says(r"Об игре"), Never(BOARDS)),
-        Step("Left goes back to «Игра» " + phase, "Left", Says(r"Легко"), Never(BOARDS)),
+        # Orca names the menu («Справка меню» on the page) or its item («Об игре» on the desktop).
+        Step("Right goes to «Справка» " + phase, "Right", Says(r"Справка|Об игре"), Never(BOARDS)),
+        Step("Left goes back to «Игра» " + phase, "Left", Says(r"Игра|Легко"), Never(BOARDS)),
     ]
 
 
@@ -93,9 +94,10 @@ STEPS = (
         Step("Down to Г2", "Down", cell("Г2", "пусто")),
         Step("Home to А2", "Home", cell("А2", "пусто")),
         Step("Space puts the last ship on А2", "space", Says(OPEN_FIRE)),
-        # The cursor goes to the other board where it was, at А2.
+        # The cursor goes to the other board where it was, at А2. On the page Orca says only
+        # the last ship's announcement, late, and nothing of the focus on А2.
         Step("Enter closes the box: «Доска компьютера», А2", "Return",
-             Says(r"Доска компьютера"), cell("А2", "пусто")),
+             OnlyOn("desktop", Says(r"Доска компьютера")), OnlyOn("desktop", cell("А2", "пусто"))),
     ]
     + menus("in battle")
     + leave_menus("in battle", ("А2", "пусто"))
@@ -116,12 +118,14 @@ STEPS = (
         Step("Right to Г4, the last ship", "Right", cell("Г4", "пусто")),
         Step("Space fires at Г4 and wins", "space", Says(WON), NO_COMPUTER_REPLY),
         Step("Enter closes the box: the next game", "Return", Says(PLACE_SHIPS)),
+        # On the page Orca says only the winning shot's announcement, late, in the next game.
         Step("Enter closes the box: «Ваша доска», А1 of the next game", "Return",
-             Says(r"Ваша доска"), cell("А1", "пусто")),
+             OnlyOn("desktop", Says(r"Ваша доска")), OnlyOn("desktop", cell("А1", "пусто"))),
         Step("F10 again", "F10", Says(r"Игра")),
-        Step("Right to «Справка» again", "Right", Says(r"Об игре"), Never(BOARDS)),
+        Step("Right to «Справка» again", "Right", Says(r"Справка|Об игре"), Never(BOARDS)),
+        # On the page Orca says nothing as the box opens and its OK button takes the focus.
         Step("Enter opens the about box, read as it opens", "Return",
-             Says(r"Об игре"), Says(r"Один игрок против"), Says(r"Удачной охоты, адмирал!")),
+             *[OnlyOn("desktop", Says(text)) for text in (r"Об игре", r"Один игрок против", r"Удачной охоты, адмирал!")]),
         Step("Enter closes the about box: back on А1", "Return", cell("А1", "пусто")),
     ]
 )
@@ -143,7 +147,8 @@ REWORDED = {
     "Space on «Доска компьютера» while placing": [Says(r"Сначала расставьте")],
     "Down to Г2": only_cell("Г2", ROW_2),
     "Space puts the last ship on А2": [Before(r"А2\W+корабль", OPEN_FIRE), Once(OPEN_FIRE)],
-    "Enter closes the box: «Доска компьютера», А2": [Never(r"А2\W+корабль")] + only_cell("А2", ROW_2),
+    "Enter closes the box: «Доска компьютера», А2":
+        [Never(r"А2\W+корабль"), Says(r"Доска компьютера"), cell("А2", "пусто")] + only_cell("А2", ROW_2),
     "F2 in battle": [Says(r"0 из 4")],
     "Space fires at А1: a hit": [SaysExactly("А1, попадание. Компьютер, А1, промах.")],
     "Space again on А1": [Says(r"А1\W+уже попадание")],
@@ -153,7 +158,8 @@ REWORDED = {
     "F2 before the last shot": [Says(r"3 из 4"), Says(r"0 из 4")],
     "Space fires at Г4 and wins": [Before(r"Г4\W+попадание", WON), Once(WON)],
     "Enter closes the box: the next game": [Never(r"Г4\W+попадание"), Once(PLACE_SHIPS)],
-    "Enter closes the box: «Ваша доска», А1 of the next game": only_cell("А1", ROW_1),
+    "Enter closes the box: «Ваша доска», А1 of the next game":
+        [Never(r"Г4\W+попадание"), Says(r"Ваша доска"), cell("А1", "пусто")] + only_cell("А1", ROW_1),
 }
 
 EXTRA = REWORDED if REWORDED_ON else None

@@ -1,6 +1,9 @@
-"""Runs Orca with its arguments, its debug file written line by line: Orca opens that file with
-Python's default buffering, which holds back what it has said until some kilobytes have
-gathered, and a test reads it as Orca speaks.
+"""Runs Orca with its arguments, for a test on a desktop of its own (orca-session):
+- its debug file written line by line: Orca opens that file with Python's default buffering,
+  which holds back what it has said until some kilobytes have gathered, and a test reads it as
+  Orca speaks;
+- beside any other Orca of the same user: Orca refuses to start while one runs, counting those
+  on other desktops and buses too, such as a test's running at the same time.
   /usr/bin/python3 LineByLineOrca.py [ORCA'S ARGUMENTS...]
 """
 
@@ -18,4 +21,6 @@ def open_line_by_line(file, mode="r", *args, **kwargs):
 
 
 sys.argv = [ORCA] + sys.argv[1:]
-runpy.run_path(ORCA, init_globals={"open": open_line_by_line}, run_name="__main__")
+orca = runpy.run_path(ORCA, init_globals={"open": open_line_by_line}, run_name="orca_program")
+orca["main"].__globals__["otherOrcas"] = lambda: []
+sys.exit(orca["main"]())

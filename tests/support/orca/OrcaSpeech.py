@@ -200,11 +200,18 @@ def for_front_end(checks, front_end):
             if not isinstance(check, OnlyOn) or check.front_end == front_end]
 
 
-def play(heard, steps, front_end, throughout=(), extra=None):
+def play(heard, steps, front_end, throughout=(), extra=None, keep_going=False):
     """Plays the steps in order on the front end ("desktop" or "page"). throughout holds checks
     on every step's speech; extra, checks by step name, on top of each step's own. Returns the
-    transcript; raises Failure at the first check that does not hold."""
-    played = []
+    transcript; raises Failure at the first check that does not hold, or with keep_going once
+    every step is played, naming every check that did not hold."""
+    played, failed = [], []
+
+    def fail(what):
+        if not keep_going:
+            raise Failure(what)
+        failed.append(what)
+
     try:
         for step in steps:
             start = len(heard.events)
@@ -216,17 +223,22 @@ def play(heard, steps, front_end, throughout=(), extra=None):
             checks = for_front_end(step.checks + list((extra or {}).get(step.name, ())) + list(throughout), front_end)
             said = lambda: heard.said(start)
             awaited = [check for check in checks if check.needs_speech]
+            timed_out = False
             try:
                 heard.wait("Orca", lambda: all(check.holds(said()) for check in awaited), SPEECH_SECONDS)
             except Failure:
+                timed_out = True
                 missing = "; ".join(str(check) for check in awaited if not check.holds(said()))
-                raise Failure("«%s»: waited %d s in vain for Orca %s" % (step.name, SPEECH_SECONDS, missing))
+                fail("«%s»: waited %d s in vain for Orca %s" % (step.name, SPEECH_SECONDS, missing))
             finally:
                 heard.settle()
                 played.append((step, said()))
+            # What came once Orca was still may undo a check that held before (a box said twice).
             for check in checks:
-                if not check.holds(said()):
-                    raise Failure("«%s»: Orca was %s" % (step.name, check))
+                if not (timed_out and check.needs_speech) and not check.holds(said()):
+                    fail("«%s»: Orca was %s" % (step.name, check))
+        if failed:
+            raise Failure("\n".join(failed))
     except Failure as failure:
         failure.transcript = transcript(played)
         raise
@@ -236,7 +248,9 @@ def play(heard, steps, front_end, throughout=(), extra=None):
 def run(steps, front_end, throughout=(), extra=None, start=None, stop=None):
     """The test's main: Orca's debug file from orca-session, start() to start the program once
     Orca listens, stop() at the end whatever happened. Prints the transcript and keeps it beside
-    the debug file; a failure names its step and check, and exits 1."""
+    the debug file; a failure names its step and check, and returns 1. QUORVALE_ORCA_KEEP_GOING=1
+    plays every step whatever fails and names every failure at the end: the whole game as Orca
+    speaks it, for a transcript."""
     log = os.environ["QUORVALE_ORCA_LOG"]
     heard = Heard(log)
     heard.read()
@@ -246,7 +260,8 @@ def run(steps, front_end, throughout=(), extra=None, start=None, stop=None):
     try:
         if start:
             start()
-        said = play(heard, steps, front_end, throughout, extra)
+        keep_going = os.environ.get("QUORVALE_ORCA_KEEP_GOING") == "1"
+        said = play(heard, steps, front_end, throughout, extra, keep_going)
     except Failure as failure:
         said = getattr(failure, "transcript", "")
         print("Orca: " + str(failure), file=sys.stderr)

@@ -114,16 +114,13 @@ class SaysExactly:
         return "to say exactly «%s»" % self.text
 
 
-class Never:
+class Never(Says):
     """No utterance matches the pattern."""
 
     needs_speech = False
 
-    def __init__(self, pattern):
-        self.pattern = re.compile(pattern)
-
     def holds(self, said):
-        return not any(self.pattern.search(text) for text in said)
+        return not super().holds(said)
 
     def __str__(self):
         return "never to say /%s/" % self.pattern.pattern

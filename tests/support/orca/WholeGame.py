@@ -126,7 +126,8 @@ STEPS = (
         # On the page Orca says nothing as the box opens and its OK button takes the focus.
         Step("Enter opens the about box, read as it opens", "Return",
              *[OnlyOn("desktop", Says(text)) for text in (r"Об игре", r"Один игрок против", r"Удачной охоты, адмирал!")]),
-        Step("Enter closes the about box: back on А1", "Return", cell("А1", "пусто")),
+        # On the page Orca may say the winning shot's announcement again instead of the focus.
+        Step("Enter closes the about box: back on А1", "Return", OnlyOn("desktop", cell("А1", "пусто"))),
     ]
 )
 
@@ -160,6 +161,7 @@ REWORDED = {
     "Enter closes the box: the next game": [Never(r"Г4\W+попадание"), Once(PLACE_SHIPS)],
     "Enter closes the box: «Ваша доска», А1 of the next game":
         [Never(r"Г4\W+попадание"), Says(r"Ваша доска"), cell("А1", "пусто")] + only_cell("А1", ROW_1),
+    "Enter closes the about box: back on А1": [Never(r"Г4\W+попадание"), cell("А1", "пусто")] + only_cell("А1", ROW_1),
 }
 
 EXTRA = REWORDED if REWORDED_ON else None

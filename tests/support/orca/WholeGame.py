@@ -7,7 +7,9 @@ said of a diagonal cell would give away one of the computer's ships.
 
 STEPS holds what Orca speaks today and what is to stay: the cell each key lands on and what it
 shows, each press's result and the computer's reply, each box, the menus going from «Игра» to
-«Справка» and back with nothing of the boards, and nothing of the computer's ships unhit.
+«Справка» and back with nothing of the boards, the about box read as it opens, and nothing of
+the computer's ships unhit. A check that only the desktop passes today is marked so, with what
+Orca says on the page instead.
 
 REWORDED holds what the boards are to say once they are reworded, by the name of the step it
 adds to: announcements with no colon or dash read aloud, a refusal answered, «Осталось» while
@@ -53,7 +55,7 @@ NO_COMPUTER_REPLY = Never(r"Компьютер\W+[А-Г]\d")
 
 
 def menus(phase):
-    """F10, Right, Left and Esc twice, in a phase of the game: the menus and nothing of the boards."""
+    """F10, Right and Left in a phase of the game: the menus, and nothing of the boards."""
     return [
         Step("F10 drops «Игра» down " + phase, "F10", Says(r"Игра")),
         # Orca names the menu («Справка меню» on the page) or its item («Об игре» on the desktop).

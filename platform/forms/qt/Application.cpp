@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <optional>
 
+#include "FormAccessible.h"
 #include "GridsAccessible.h"
 #include "NoDisplay.h"
 
@@ -30,6 +31,7 @@ TApplication::TApplication(int argc, char** argv, const TNoDisplayText& noDispla
     Impl = std::make_unique<TImpl>(QtArgc, QtArgv);
   }
   // Qt asks its factories only once the application object exists.
+  InstallFormAccessible();
   InstallGridsAccessible();
   // Only the main form's closing ends Run; a hidden about box or a message box has no say.
   QApplication::setQuitOnLastWindowClosed(false);

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMetaObject>
 #include <QWindow>
 #include <QWidget>
 
@@ -19,9 +20,18 @@ bool NoOtherModifier(const QKeyEvent& key) {
 
 TMenuKeys::TMenuKeys(QWidget& window) : Window(window) { window.installEventFilter(this); }
 
-TMenuKeys::~TMenuKeys() { WatchAlt(false); }
+TMenuKeys::~TMenuKeys() {
+  AltAlone = false;
+  Returning = nullptr;
+  WatchApplication();
+}
 
-void TMenuKeys::SetBar(QMenuBar* bar) { Bar = bar; }
+void TMenuKeys::SetBar(QMenuBar* bar) {
+  if (Bar != nullptr) Bar->removeEventFilter(this);
+  Bar = bar;
+  // The menu that is down hands the bar the Left and Right it has no use for.
+  if (bar != nullptr) bar->installEventFilter(this);
+}
 
 bool TMenuKeys::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
@@ -38,6 +48,9 @@ bool TMenuKeys::eventFilter(QObject* watched, QEvent* event) {
         OpenFirstMenu();
         return true;
       }
+      if (watched == Bar && (key.key() == Qt::Key_Left || key.key() == Qt::Key_Right) && MenuDown())
+        HoldFocusInBar();
+      if (Returning != nullptr) ReturnFocusSoon();
       break;
     }
     case QEvent::KeyRelease: {
@@ -53,6 +66,12 @@ bool TMenuKeys::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Wheel:
     case QEvent::WindowDeactivate:
       WatchAlt(false);
+      if (Returning != nullptr) ReturnFocusSoon();
+      break;
+    // A menu closed, or the pointer left the bar's item it marked.
+    case QEvent::Hide:
+    case QEvent::Leave:
+      if (Returning != nullptr && (qobject_cast<QMenu*>(watched) != nullptr || watched == Bar)) ReturnFocusSoon();
       break;
     default:
       break;
@@ -76,10 +95,50 @@ void TMenuKeys::OpenFirstMenu() {
     }
 }
 
+bool TMenuKeys::MenuDown() const { return QApplication::activePopupWidget() != nullptr; }
+
+// The control keeps its place as the window's focus to come back to; taking the focus tells a
+// screen reader nothing, as Qt speaks no focus of a menu bar.
+void TMenuKeys::HoldFocusInBar() {
+  QWidget* control = Window.focusWidget();
+  if (control == nullptr || control == Bar) return;
+  Returning = control;
+  WatchApplication();
+  Bar->setFocus(Qt::MenuBarFocusReason);
+}
+
+// Once Qt has done with the event that may have closed them.
+void TMenuKeys::ReturnFocusSoon() {
+  if (ReturnPending) return;
+  ReturnPending = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        ReturnPending = false;
+        ReturnFocus();
+      },
+      Qt::QueuedConnection);
+}
+
+// After a choice, Esc twice (the first leaves the bar's item marked) or a click elsewhere.
+void TMenuKeys::ReturnFocus() {
+  if (Returning == nullptr) return;
+  if (Window.focusWidget() == Bar && (MenuDown() || Bar->activeAction() != nullptr)) return;
+  QWidget* control = Returning;
+  Returning = nullptr;
+  WatchApplication();
+  // A click may have given the focus to another control meanwhile.
+  if (Window.focusWidget() == Bar) control->setFocus(Qt::MenuBarFocusReason);
+}
+
 void TMenuKeys::WatchAlt(bool watch) {
   if (watch == AltAlone) return;
   AltAlone = watch;
-  if (watch)
+  WatchApplication();
+}
+
+void TMenuKeys::WatchApplication() {
+  if (AltAlone || Returning != nullptr)
     qApp->installEventFilter(this);
   else
     qApp->removeEventFilter(this);

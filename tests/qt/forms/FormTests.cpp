@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
@@ -10,6 +11,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <cmath>
+#include <vector>
 
 #include "BlankIcon.h"
 #include "Form.h"
@@ -112,6 +114,29 @@ TEST(FormFrame, OffersTheTitleBarButtonsAndIconItIsGiven) {
     EXPECT_EQ(BlankIcon(*TNative::Widget(form).windowHandle()), c.Style == bsDialog) << c.Name << ": a dialog frame has no icon";
   }
   QApplication::setWindowIcon(saved);
+}
+
+// A screen reader reads a dialog's texts as it opens, and a frame's title; Qt's own guess for a
+// plain window is a filler, which it reads as neither.
+TEST(FormRole, IsAFrameOrADialogAsTheBorderStyleLastSetSays) {
+  struct Case {
+    const char* Name;
+    std::vector<TFormBorderStyle> Styles;
+    QAccessible::Role Role;
+  };
+  const Case cases[] = {
+      {"as made", {}, QAccessible::Window},
+      {"dialog", {bsDialog}, QAccessible::Dialog},
+      {"sizeable after a dialog frame", {bsDialog, bsSizeable}, QAccessible::Window},
+  };
+  for (const Case& c : cases) {
+    TForm form;
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&TNative::Widget(form));
+    for (const TFormBorderStyle style : c.Styles) form.SetBorderStyle(style);
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&TNative::Widget(form))) << c.Name;
+    EXPECT_EQ(window->role(), c.Role) << c.Name;
+  }
 }
 
 // The frames openbox gives a main window and a dialog: the title bar above, thin borders else.

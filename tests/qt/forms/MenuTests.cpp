@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Form.h"
 #include "Image.h"
@@ -239,6 +240,51 @@ TEST(MenuKeyboard, F10OrALoneAltOpensTheMenuBarOnEveryStyleThenArrowsEnterAndEsc
         form.Type(opener.Key);
         EXPECT_EQ(QApplication::activePopupWidget(), TNative::Action(form.Game).menu()) << name << ": it opens again";
       }
+    }
+  }
+}
+
+// Qt's bar gave the window's focus back to its control each time it changed menus, and Qt tells
+// a screen reader of every such move: Orca took it for the focus leaving the menus, and read the
+// board instead of the menu. The control has the focus back once the menus are closed, however
+// they close. (The offscreen platform has no screen reader's interface to listen to; the focus
+// itself is read.)
+TEST(MenuKeyboard, LeftAndRightGoFromMenuToMenuAndTheBoardTakesNoFocusUntilTheMenusClose) {
+  struct Closing {
+    const char* Name;
+    std::vector<Qt::Key> Keys;
+    const char* Chosen;
+  };
+  const Closing closings[] = {
+      {"a choice", {Qt::Key_Return}, "Легко;"},
+      {"Esc twice", {Qt::Key_Escape, Qt::Key_Escape}, ""},
+  };
+  for (const char* style : {"Fusion", "Windows"}) {
+    for (const Closing& closing : closings) {
+      const StyleRestorer restorer;
+      ASSERT_NE(QApplication::setStyle(style), nullptr) << style;
+      const std::string name = std::string(style) + ", " + closing.Name;
+      KeyboardMenuForm form;
+      QWidget& board = TNative::Widget(form.Board);
+      board.setFocusPolicy(Qt::StrongFocus);
+      board.setFocus();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&form.Window())) << name;
+      ASSERT_TRUE(board.hasFocus()) << name;
+
+      form.Type(Qt::Key_F10);
+      for (const TMenuItem* next : {&form.Help, &form.Game, &form.Help, &form.Game}) {
+        form.Type(next == &form.Help ? Qt::Key_Right : Qt::Key_Left);
+        EXPECT_EQ(QApplication::activePopupWidget(), TNative::Action(*next).menu()) << name << ": " << next->Caption();
+        EXPECT_FALSE(board.hasFocus()) << name << ": the board took the focus on the way to " << next->Caption();
+      }
+
+      for (const Qt::Key key : closing.Keys) form.Type(key);
+      EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << name;
+      // The offscreen platform gives the window no focus back once a menu has gone, as a
+      // window manager does.
+      form.Window().activateWindow();
+      EXPECT_TRUE(QTest::qWaitFor([&] { return board.hasFocus(); })) << name << ": the board has the focus back";
+      EXPECT_EQ(form.Chosen, closing.Chosen) << name;
     }
   }
 }

@@ -212,6 +212,8 @@ class Game:
         self.choose("Об игре")
         box, texts = wait_for("the about box", self.open_box)
         expect(box.get_name().startswith("Об игре"), "the about box is called «%s»" % box.get_name())
+        # A screen reader reads a dialog's texts as it opens.
+        expect(box.get_role() == Atspi.Role.DIALOG, "the about box is a %s, not a dialog" % box.get_role_name())
         for text in ABOUT_TEXTS:
             expect(text in texts, "the about box does not say «%s»: %s" % (text, texts))
         self.close_box("OK")
@@ -363,7 +365,8 @@ def main():
     heard = Heard()
     app = wait_for("the game's window", application, timeout=30)
     game = Game(app, heard)
-    wait_for("the main window", game.window)
+    window = wait_for("the main window", game.window)
+    expect(window.get_role() == Atspi.Role.FRAME, "the main window is a %s, not a frame" % window.get_role_name())
     game.check_menu()
     game.read_about_box()
     for level, side in LEVELS:

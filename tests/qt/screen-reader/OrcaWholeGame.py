@@ -1,0 +1,35 @@
+"""A whole game at «Легко» by keys alone on the Linux desktop, with Orca speaking: the table of
+tests/support/orca/WholeGame.py played against the steered game in a window of its own, on the
+desktop that orca-session makes.
+  /usr/bin/python3 OrcaWholeGame.py PROGRAM
+"""
+
+import os
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support", "orca"))
+import OrcaSpeech  # noqa: E402
+import WholeGame  # noqa: E402
+
+
+def main():
+    program = sys.argv[1]
+    work = os.path.dirname(os.environ["QUORVALE_ORCA_LOG"])
+    environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    output = open(os.path.join(work, "game.log"), "w")
+    games = []
+
+    def start():
+        games.append(subprocess.Popen([program, "misses", "diagonal"], env=environment, stdout=output, stderr=output))
+
+    def stop():
+        for game in games:
+            game.terminate()
+            game.wait(10)
+
+    return OrcaSpeech.run(WholeGame.STEPS, "desktop", WholeGame.THROUGHOUT, WholeGame.EXTRA, start, stop)
+
+
+if __name__ == "__main__":
+    sys.exit(main())

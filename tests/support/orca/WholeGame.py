@@ -1,0 +1,169 @@
+"""A whole game at «Легко» played by keys alone, with what Orca must speak after each key: the
+same keys and the same checks on the Linux desktop and on the page. The game is the steered
+one (tests/support/SteeredGame.cpp, `misses diagonal`): the computer's ships lie on А1, Б2, В3
+and Г4, and the computer fires at the first cell of the player's board, row by row, that holds
+no ship. The player's fleet lies on Б1, В1, Г1 and А2, off that diagonal, so that any «корабль»
+said of a diagonal cell would give away one of the computer's ships.
+
+STEPS holds what Orca speaks today and what is to stay: the cell each key lands on and what it
+shows, each press's result and the computer's reply, each box, the menus going from «Игра» to
+«Справка» and back with nothing of the boards, the about box read as it opens, and nothing of
+the computer's ships unhit. A check that only the desktop passes today is marked so, with what
+Orca says on the page instead.
+
+REWORDED holds what the boards are to say once they are reworded, by the name of the step it
+adds to: announcements with no colon or dash read aloud, a refusal answered, «Осталось» while
+placing, F2 saying both fleets, each box spoken once, nothing spoken late (the move's words
+before its box, never after the box has gone), and only the cell landed on. It is checked when
+REWORDED_ON is true.
+"""
+
+from OrcaSpeech import Before, Never, Once, OnlyOn, Says, SaysExactly, Step
+
+REWORDED_ON = False
+
+TITLE = "Quorvale Морской Бой"
+PLACE_SHIPS = "Расставьте Ваши корабли на левой доске."
+OPEN_FIRE = "Расстреливайте вражеские корабли на правой доске."
+WON = "Поздравляем! Вы выиграли!"
+# The picture of both boards, as a screen reader names it; its words around the dash may change.
+BOARDS = r"Слева\W+Ваша доска"
+COMPUTER_SHIPS = ("А1", "Б2", "В3", "Г4")
+
+
+def cell(name, state):
+    """The cell as its label reads: «Б1, пусто»."""
+    return Says(r"(^|\s)%s, %s\b" % (name, state))
+
+
+def result(name, state):
+    """What a press did to the cell, in today's words («Б1: корабль.») or the new («Б1, корабль.»)."""
+    return Says(r"(^|\s)%s\W+%s\b" % (name, state))
+
+
+def reply(name, state):
+    """The computer's shot after the player's: «Компьютер: Б2, промах.» or «Компьютер, Б2, промах.»."""
+    return Says(r"Компьютер\W+%s\W+%s\b" % (name, state))
+
+
+def only_cell(name, others):
+    """Orca speaks the cell landed on, and none of the others of its row."""
+    return [Never(r"(^|\s)%s, " % other) for other in others if other != name]
+
+
+NO_COMPUTER_REPLY = Never(r"Компьютер\W+[А-Г]\d")
+
+
+def menus(phase):
+    """F10, Right and Left in a phase of the game: the menus, and nothing of the boards."""
+    return [
+        Step("F10 drops «Игра» down " + phase, "F10", Says(r"Игра")),
+        # Orca names the menu («Справка меню» on the page) or its item («Об игре» on the desktop).
+        Step("Right goes to «Справка» " + phase, "Right", Says(r"Справка|Об игре"), Never(BOARDS)),
+        Step("Left goes back to «Игра» " + phase, "Left", Says(r"Игра|Легко"), Never(BOARDS)),
+    ]
+
+
+def leave_menus(phase, back_on):
+    """Esc closes the menu, and Esc again leaves the bar: the focus is back on the board's cell."""
+    return [
+        Step("Esc closes the menu " + phase, "Escape", Never(BOARDS)),
+        Step("Esc again goes back to the board " + phase, "Escape", cell(*back_on)),
+    ]
+
+
+STEPS = (
+    [Step("the window", None, Says(TITLE))]
+    + menus("before a game")
+    + [
+        Step("Enter chooses «Легко»", "Return", Says(PLACE_SHIPS)),
+        Step("Enter closes the box: «Ваша доска», А1", "Return", Says(r"Ваша доска"), cell("А1", "пусто")),
+    ]
+    + menus("while placing")
+    + leave_menus("while placing", ("А1", "пусто"))
+    + [
+        Step("Right to Б1", "Right", cell("Б1", "пусто")),
+        Step("Space puts a ship on Б1", "space", result("Б1", "корабль")),
+        Step("Space again on Б1", "space", NO_COMPUTER_REPLY),
+        Step("Right to В1", "Right", cell("В1", "пусто")),
+        Step("Space puts a ship on В1", "space", result("В1", "корабль")),
+        Step("Right to Г1", "Right", cell("Г1", "пусто")),
+        Step("Space puts a ship on Г1", "space", result("Г1", "корабль")),
+        Step("Tab to «Доска компьютера» while placing", "Tab", Says(r"Доска компьютера"), cell("Г1", "пусто")),
+        Step("Space on «Доска компьютера» while placing", "space", NO_COMPUTER_REPLY,
+             Never(r"Г1\W+(попадание|промах)")),
+        Step("Shift+Tab back to «Ваша доска»", "shift+Tab", Says(r"Ваша доска"), cell("Г1", "корабль")),
+        Step("Down to Г2", "Down", cell("Г2", "пусто")),
+        Step("Home to А2", "Home", cell("А2", "пусто")),
+        Step("Space puts the last ship on А2", "space", Says(OPEN_FIRE)),
+        # The cursor goes to the other board where it was, at А2. On the page Orca says only
+        # the last ship's announcement, late, and nothing of the focus on А2.
+        Step("Enter closes the box: «Доска компьютера», А2", "Return",
+             OnlyOn("desktop", Says(r"Доска компьютера")), OnlyOn("desktop", cell("А2", "пусто"))),
+    ]
+    + menus("in battle")
+    + leave_menus("in battle", ("А2", "пусто"))
+    + [
+        Step("F2 in battle", "F2"),
+        Step("Up to А1, a ship unhit", "Up", cell("А1", "пусто")),
+        Step("Space fires at А1: a hit", "space", result("А1", "попадание"), reply("А1", "промах")),
+        Step("Space again on А1", "space", NO_COMPUTER_REPLY),
+        Step("Right to Б1", "Right", cell("Б1", "пусто")),
+        Step("Space fires at Б1: a miss", "space", result("Б1", "промах"), reply("Б2", "промах")),
+        Step("Down to Б2, a ship unhit", "Down", cell("Б2", "пусто")),
+        Step("Space fires at Б2: a hit", "space", result("Б2", "попадание"), reply("В2", "промах")),
+        Step("Down to Б3", "Down", cell("Б3", "пусто")),
+        Step("Right to В3, a ship unhit", "Right", cell("В3", "пусто")),
+        Step("Space fires at В3: a hit", "space", result("В3", "попадание"), reply("Г2", "промах")),
+        Step("F2 before the last shot", "F2"),
+        Step("Down to В4", "Down", cell("В4", "пусто")),
+        Step("Right to Г4, the last ship", "Right", cell("Г4", "пусто")),
+        Step("Space fires at Г4 and wins", "space", Says(WON), NO_COMPUTER_REPLY),
+        Step("Enter closes the box: the next game", "Return", Says(PLACE_SHIPS)),
+        # On the page Orca says only the winning shot's announcement, late, in the next game.
+        Step("Enter closes the box: «Ваша доска», А1 of the next game", "Return",
+             OnlyOn("desktop", Says(r"Ваша доска")), OnlyOn("desktop", cell("А1", "пусто"))),
+        Step("F10 again", "F10", Says(r"Игра")),
+        Step("Right to «Справка» again", "Right", Says(r"Справка|Об игре"), Never(BOARDS)),
+        # On the page Orca says nothing as the box opens and its OK button takes the focus.
+        Step("Enter opens the about box, read as it opens", "Return",
+             *[OnlyOn("desktop", Says(text)) for text in (r"Об игре", r"Один игрок против", r"Удачной охоты, адмирал!")]),
+        # On the page Orca may say the winning shot's announcement again instead of the focus.
+        Step("Enter closes the about box: back on А1", "Return", OnlyOn("desktop", cell("А1", "пусто"))),
+    ]
+)
+
+# Throughout the game: nothing names a ship of the computer's that has not been hit.
+THROUGHOUT = [Never(r"(^|\s)(%s)\W+корабль" % "|".join(COMPUTER_SHIPS))]
+
+ROW_1 = ("А1", "Б1", "В1", "Г1")
+ROW_2 = ("А2", "Б2", "В2", "Г2")
+
+REWORDED = {
+    "Enter closes the box: «Ваша доска», А1": only_cell("А1", ROW_1),
+    "Esc again goes back to the board while placing": only_cell("А1", ROW_1),
+    "Right to Б1": only_cell("Б1", ROW_1),
+    "Space puts a ship on Б1": [SaysExactly("Б1, корабль. Осталось 3.")],
+    "Space again on Б1": [Says(r"Б1\W+уже корабль")],
+    "Space puts a ship on В1": [SaysExactly("В1, корабль. Осталось 2.")],
+    "Space puts a ship on Г1": [SaysExactly("Г1, корабль. Осталось 1.")],
+    "Space on «Доска компьютера» while placing": [Says(r"Сначала расставьте")],
+    "Down to Г2": only_cell("Г2", ROW_2),
+    "Space puts the last ship on А2": [Before(r"А2\W+корабль", OPEN_FIRE), Once(OPEN_FIRE)],
+    "Enter closes the box: «Доска компьютера», А2":
+        [Never(r"А2\W+корабль"), Says(r"Доска компьютера"), cell("А2", "пусто")] + only_cell("А2", ROW_2),
+    "F2 in battle": [Says(r"0 из 4")],
+    "Space fires at А1: a hit": [SaysExactly("А1, попадание. Компьютер, А1, промах.")],
+    "Space again on А1": [Says(r"А1\W+уже попадание")],
+    "Space fires at Б1: a miss": [SaysExactly("Б1, промах. Компьютер, Б2, промах.")],
+    "Up to А1, a ship unhit": only_cell("А1", ROW_1),
+    "Down to Б2, a ship unhit": only_cell("Б2", ROW_2),
+    "F2 before the last shot": [Says(r"3 из 4"), Says(r"0 из 4")],
+    "Space fires at Г4 and wins": [Before(r"Г4\W+попадание", WON), Once(WON)],
+    "Enter closes the box: the next game": [Never(r"Г4\W+попадание"), Once(PLACE_SHIPS)],
+    "Enter closes the box: «Ваша доска», А1 of the next game":
+        [Never(r"Г4\W+попадание"), Says(r"Ваша доска"), cell("А1", "пусто")] + only_cell("А1", ROW_1),
+    "Enter closes the about box: back on А1": [Never(r"Г4\W+попадание"), cell("А1", "пусто")] + only_cell("А1", ROW_1),
+}
+
+EXTRA = REWORDED if REWORDED_ON else None

@@ -7,7 +7,9 @@
 
 class TGridsAccessible;
 
-// A grid of the control, as a table of its cells.
+// A grid of the control: a grouping of its cells with a table's rows and columns. Its role is
+// no table's, as Orca reads the whole row of a table at every row the focus goes to, and a
+// board's row is no record: each cell's name says its own row and column.
 class TGridAccessible : public QAccessibleInterface, public QAccessibleTableInterface {
 public:
   TGridAccessible(const TGridsAccessible& owner, std::int32_t grid) : Owner(owner), Grid(grid) {}
@@ -23,7 +25,7 @@ public:
   QString text(QAccessible::Text t) const override;
   void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override;
-  QAccessible::Role role() const override { return QAccessible::Table; }
+  QAccessible::Role role() const override { return QAccessible::Grouping; }
   QAccessible::State state() const override;
   void* interface_cast(QAccessible::InterfaceType type) override;
 

@@ -84,7 +84,8 @@ TEST_F(CellGrids, EachGridIsATableOfItsCellsByRowAndColumnAndThenComesTheAnnounc
   EXPECT_EQ(surface->child(2)->role(), QAccessible::Notification);
   for (int grid = 0; grid < 2; ++grid) {
     QAccessibleInterface* table = surface->child(grid);
-    ASSERT_EQ(table->role(), QAccessible::Table);
+    // A grouping with a table's rows and columns: Orca reads a whole row of a table's.
+    ASSERT_EQ(table->role(), QAccessible::Grouping);
     EXPECT_EQ(table->text(QAccessible::Name).toStdString(), Grids.GridName(grid));
     EXPECT_EQ(table->parent(), surface);
     EXPECT_EQ(surface->indexOfChild(table), grid);

@@ -112,6 +112,10 @@ def has_menu_bar(window):
     return any(child.get_role() == Atspi.Role.MENU_BAR for child in children(window))
 
 
+def is_board(accessible):
+    return accessible.get_role() == Atspi.Role.PANEL and "Table" in accessible.get_interfaces()
+
+
 def showing(accessible):
     return accessible.get_state_set().contains(Atspi.StateType.SHOWING)
 
@@ -220,12 +224,13 @@ class Game:
 
     # --- the boards ------------------------------------------------------------------------
     def boards(self):
-        """The picture of the boards: a table for each, then the announcement."""
-        picture = next((node for node in descendants(self.window())
-                        if any(child.get_role() == Atspi.Role.TABLE for child in children(node))), None)
+        """The picture of the boards: a board for each side, then the announcement. A board is a
+        panel with a table's rows and columns (the Table interface): as a table, Orca would read
+        its whole row at every row the cursor goes to."""
+        picture = next((node for node in descendants(self.window()) if any(map(is_board, children(node)))), None)
         if picture is None:
             return None
-        tables = {child.get_name(): child for child in children(picture) if child.get_role() == Atspi.Role.TABLE}
+        tables = {child.get_name(): child for child in children(picture) if is_board(child)}
         said = [child for child in children(picture) if child.get_role() == Atspi.Role.NOTIFICATION]
         if set(tables) != {"Ваша доска", "Доска компьютера"} or len(said) != 1:
             return None

@@ -35,21 +35,23 @@ TGridsAccessible::~TGridsAccessible() {
 
 TCellGrids* TGridsAccessible::Grids() const { return Surface.Grids(); }
 
-int TGridsAccessible::childCount() const {
+int TGridsAccessible::Children() const {
   const TCellGrids* grids = Grids();
   return grids != nullptr ? grids->GridCount() + 1 : 0;
 }
 
+int TGridsAccessible::childCount() const { return Joining.value_or(Children()); }
+
 // The grids, then the announcement.
 QAccessibleInterface* TGridsAccessible::child(int index) const {
-  const int count = childCount();
+  const int count = Children();
   if (index < 0 || index >= count) return nullptr;
   if (index < count - 1) return Table(index);
   return Kept(Announcement, [this] { return new TAnnouncementAccessible(*this); });
 }
 
 int TGridsAccessible::indexOfChild(const QAccessibleInterface* child) const {
-  for (int index = 0; index < childCount(); ++index)
+  for (int index = 0; index < Children(); ++index)
     if (this->child(index) == child) return index;
   return -1;
 }
@@ -97,12 +99,17 @@ void TGridsAccessible::CursorTo(TGridPlace place) const {
 
 void TGridsAccessible::Publish(const TGridChanges& changes) {
   if (changes.Layout) {
+    // The last layout's tables go, with their cells, and new ones come.
+    for (const QAccessible::Id id : Tables)
+      if (id != 0) Send(QAccessible::accessibleInterface(id), QAccessible::ObjectDestroyed);
     Forget();
+    // Each new table is told as it joins those told before it: Qt 6.4's bridge places a new
+    // child at its parent's childCount(), later ones at its indexOfChild(); both hold so.
     for (std::int32_t grid = 0; grid < Grids()->GridCount(); ++grid) {
-      QAccessibleTableModelChangeEvent reset(Table(grid), QAccessibleTableModelChangeEvent::ModelReset);
-      QAccessible::updateAccessibility(&reset);
+      Joining = grid;
       Send(Table(grid), QAccessible::ObjectCreated);
     }
+    Joining.reset();
   }
   for (const TGridPlace& place : changes.Cells) Send(Cell(place), QAccessible::NameChanged);
   if (changes.CursorMoved) PublishFocus();

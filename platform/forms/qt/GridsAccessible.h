@@ -2,6 +2,7 @@
 
 #include <QAccessibleWidget>
 #include <map>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -12,7 +13,8 @@ class TImageWidget;
 // What a screen reader finds in a picture control that carries grids of cells: a table for each
 // grid, a cell with one press action for each of its places, and a notification that speaks the
 // announcement of each change. Tables and cells have no object of their own; the control's
-// interface makes them when first asked and drops them when the grids' layout changes.
+// interface makes them when first asked and, when the grids' layout changes, tells that the
+// tables went and new ones came.
 class TGridsAccessible : public QAccessibleWidget {
 public:
   explicit TGridsAccessible(TImageWidget& widget);
@@ -42,6 +44,8 @@ public:
   void PublishFocus();
 
 private:
+  // The tables and the announcement, whatever has been told.
+  int Children() const;
   void Forget();
 
   TImageWidget& Surface;
@@ -50,6 +54,8 @@ private:
   // By grid, row and column: a cell keeps its interface while it lies inside its grid.
   mutable std::map<std::tuple<std::int32_t, std::int32_t, std::int32_t>, QAccessible::Id> Cells;
   mutable QAccessible::Id Announcement = 0;
+  // While a new layout's tables are told: those told so far, all that childCount() counts.
+  std::optional<int> Joining;
 };
 
 // Makes the interfaces of the picture controls; after the application object exists.

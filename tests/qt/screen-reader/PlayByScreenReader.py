@@ -4,7 +4,8 @@ their names, places the fleet and fires by each cell's press action, and reads e
 from the cells' states and the announcement. The first ship goes where the screen reader's focus
 is put (grab-focus) and Space is typed. Every message box is read and closed by its «OK» button,
 and presses of cells while it is up must change nothing; the about box is read too, and the
-hidden menu must not be there at all.
+hidden menu must not be there at all. Each level's boards take the place of the last level's,
+as the events that add and remove children say.
   PlayByScreenReader.py won|lost   how every game must end
 """
 
@@ -26,6 +27,7 @@ ABOUT_TEXTS = ("Один игрок против", "компьютера.", "П�
 HIDDEN_MENU = ("Временный", "Нарисовать доски", "расставить корабли", "выстрел компа",
                "Ручная расстановка кораблей игрока", "Очистка досок", "Новая игра")
 EMPTY, SHIP, HIT, MISS = "пусто", "корабль", "попадание", "промах"
+BOARD_NAMES = ("Ваша доска", "Доска компьютера")
 
 
 class Failure(Exception):
@@ -61,21 +63,27 @@ def wait_for(what, probe, timeout=20.0):
 NAME_CHANGED = "object:property-change:accessible-name"
 FOCUSED = "object:state-changed:focused"
 SHOWN = "object:state-changed:showing"
+CHILDREN_CHANGED = "object:children-changed"
+ADDED, REMOVED = CHILDREN_CHANGED + ":add", CHILDREN_CHANGED + ":remove"
 
 
 class Heard:
     """The events a screen reader hears: a cell's name changed, the focus moved to a cell, the
-    announcement shown anew."""
+    announcement shown anew; and apart, the children added to the tree and removed from it."""
 
     def __init__(self):
         self.events = []
+        self.children = []
         self.listener = Atspi.EventListener.new(self.hear)
-        for kind in (NAME_CHANGED, FOCUSED, SHOWN):
+        for kind in (NAME_CHANGED, FOCUSED, SHOWN, CHILDREN_CHANGED):
             self.listener.register(kind)
 
     def hear(self, event):
+        if event.type.startswith(CHILDREN_CHANGED):
+            # Which child, and for one added its index among its parent's children.
+            self.children.append((event.type, event.source, event.any_data, event.detail1))
         # A state's events say 1 as it is set; a property's say 0.
-        if event.type == NAME_CHANGED or event.detail1 == 1:
+        elif event.type == NAME_CHANGED or event.detail1 == 1:
             self.events.append((event.type, event.source))
 
     def forget(self):
@@ -83,6 +91,15 @@ class Heard:
 
     def expect(self, kind, source, what):
         wait_for("the screen reader to hear " + what, lambda: (kind, source) in self.events)
+
+    def expect_child(self, kind, parent, child, what):
+        """The child added to or removed from the parent; one added at the index it has there."""
+        heard = lambda: [index for (heard_kind, source, heard_child, index) in self.children
+                         if (heard_kind, source, heard_child) == (kind, parent, child)] or None
+        indices = wait_for("the screen reader to hear " + what, heard)
+        if kind == ADDED:
+            expect(indices == [child.get_index_in_parent()],
+                   "%s was heard at %s, not at its index %d" % (what, indices, child.get_index_in_parent()))
 
 
 def children(accessible):
@@ -232,9 +249,9 @@ class Game:
             return None
         tables = {child.get_name(): child for child in children(picture) if is_board(child)}
         said = [child for child in children(picture) if child.get_role() == Atspi.Role.NOTIFICATION]
-        if set(tables) != {"Ваша доска", "Доска компьютера"} or len(said) != 1:
+        if set(tables) != set(BOARD_NAMES) or len(said) != 1:
             return None
-        return tables["Ваша доска"], tables["Доска компьютера"], said[0]
+        return tables[BOARD_NAMES[0]], tables[BOARD_NAMES[1]], said[0]
 
 
 class Board:
@@ -365,6 +382,18 @@ def press_behind_the_box(game):
                "a press behind the box reached «%s»" % table.get_name())
 
 
+def expect_boards_replaced(game, last):
+    """A new level's boards take the place of the last level's: the screen reader hears each
+    board of the last level removed and each new one added, at its index."""
+    left, right, _ = wait_for("the two boards", game.boards)
+    picture = left.get_parent()
+    for board in (left, right):
+        game.heard.expect_child(ADDED, picture, board, "«%s» added" % board.get_name())
+    for board, name in zip(last, BOARD_NAMES):
+        game.heard.expect_child(REMOVED, picture, board, "the last level's «%s» removed" % name)
+    return left, right
+
+
 def main():
     outcome = sys.argv[1]
     heard = Heard()
@@ -374,9 +403,11 @@ def main():
     expect(window.get_role() == Atspi.Role.FRAME, "the main window is a %s, not a frame" % window.get_role_name())
     game.check_menu()
     game.read_about_box()
+    boards = ()
     for level, side in LEVELS:
         game.choose(level)
         press_behind_the_box(game)
+        boards = expect_boards_replaced(game, boards)
         game.close_box(PLACE_SHIPS)
         play(game, side, outcome)
         # The next game starts at once, with its own message.

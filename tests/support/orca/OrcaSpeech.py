@@ -199,10 +199,15 @@ def for_front_end(checks, front_end):
 
 def play(heard, steps, front_end, throughout=(), extra=None, keep_going=False):
     """Plays the steps in order on the front end ("desktop" or "page"). throughout holds checks
-    on every step's speech; extra, checks by step name, on top of each step's own. Returns the
-    transcript; raises Failure at the first check that does not hold, or with keep_going once
-    every step is played, naming every check that did not hold."""
+    on every step's speech; extra, by front end, checks by step name on top of each step's own.
+    Returns the transcript; raises Failure at the first check that does not hold, or with
+    keep_going once every step is played, naming every check that did not hold."""
     played, failed = [], []
+    extra = (extra or {}).get(front_end, {})
+    # A check by a name no step has would never be made.
+    unknown = set(extra) - {step.name for step in steps}
+    if unknown:
+        raise Failure("checks for no step: %s" % ", ".join(sorted(unknown)))
 
     def fail(what):
         if not keep_going:
@@ -217,7 +222,7 @@ def play(heard, steps, front_end, throughout=(), extra=None, keep_going=False):
                 heard.wait("Orca to hear %s (%s)" % (step.key, step.name),
                            lambda: any(("key", name) in heard.events[start:] for name in heard_as(step.key)),
                            KEY_HEARD_SECONDS)
-            checks = for_front_end(step.checks + list((extra or {}).get(step.name, ())) + list(throughout), front_end)
+            checks = for_front_end(step.checks + list(extra.get(step.name, ())) + list(throughout), front_end)
             said = lambda: heard.said(start)
             awaited = [check for check in checks if check.needs_speech]
             timed_out = False

@@ -11,16 +11,21 @@ shows, each press's result and the computer's reply, each box, the menus going f
 the computer's ships unhit. A check that only the desktop passes today is marked so, with what
 Orca says on the page instead.
 
-REWORDED holds what the boards are to say once they are reworded, by the name of the step it
-adds to: announcements with no colon or dash read aloud, a refusal answered, «Осталось» while
-placing, F2 saying both fleets, each box spoken once, nothing spoken late (the move's words
-before its box, never after the box has gone), and only the cell landed on. It is checked when
-REWORDED_ON is true.
+REWORDED holds what the boards say in their own words, by the name of the step it adds to:
+each press's result exactly, with no colon or dash read aloud (the ship placed with those still
+to place, the shot with the computer's reply), each refusal answered, F2 saying both fleets,
+each box spoken once and after the move's words, nothing of a game spoken once the box that ends
+it has gone, and only the cell landed on, none other of its row. A front end checks it once
+REWORDED_ON says so for it.
 """
 
 from OrcaSpeech import Before, Never, Once, OnlyOn, Says, SaysExactly, Step
 
-REWORDED_ON = False
+# By front end: whether its boards speak as REWORDED has it.
+REWORDED_ON = {
+    "desktop": True,
+    "page": False,
+}
 
 TITLE = "Quorvale Морской Бой"
 PLACE_SHIPS = "Расставьте Ваши корабли на левой доске."
@@ -46,12 +51,14 @@ def reply(name, state):
     return Says(r"Компьютер\W+%s\W+%s\b" % (name, state))
 
 
-def only_cell(name, others):
-    """Orca speaks the cell landed on, and none of the others of its row."""
-    return [Never(r"(^|\s)%s, " % other) for other in others if other != name]
+def only_cell(name):
+    """Orca speaks the cell landed on, and no other cell."""
+    return Never(r"(^|\s)(?!%s,)[А-З]\d, " % name)
 
 
 NO_COMPUTER_REPLY = Never(r"Компьютер\W+[А-Г]\d")
+# Any cell named, as a move's words or a cell's label name it.
+ANY_CELL = r"(^|\s)[А-З]\d\b"
 
 
 def menus(phase):
@@ -89,6 +96,7 @@ STEPS = (
         Step("Space puts a ship on В1", "space", result("В1", "корабль")),
         Step("Right to Г1", "Right", cell("Г1", "пусто")),
         Step("Space puts a ship on Г1", "space", result("Г1", "корабль")),
+        Step("F2 while placing", "F2"),
         Step("Tab to «Доска компьютера» while placing", "Tab", Says(r"Доска компьютера"), cell("Г1", "пусто")),
         Step("Space on «Доска компьютера» while placing", "space", NO_COMPUTER_REPLY,
              Never(r"Г1\W+(попадание|промах)")),
@@ -108,6 +116,9 @@ STEPS = (
         Step("Up to А1, a ship unhit", "Up", cell("А1", "пусто")),
         Step("Space fires at А1: a hit", "space", result("А1", "попадание"), reply("А1", "промах")),
         Step("Space again on А1", "space", NO_COMPUTER_REPLY),
+        Step("Shift+Tab to «Ваша доска» in battle", "shift+Tab", Says(r"Ваша доска"), cell("А1", "промах")),
+        Step("Space on «Ваша доска» in battle", "space", NO_COMPUTER_REPLY),
+        Step("Tab back to «Доска компьютера»", "Tab", Says(r"Доска компьютера"), cell("А1", "попадание")),
         Step("Right to Б1", "Right", cell("Б1", "пусто")),
         Step("Space fires at Б1: a miss", "space", result("Б1", "промах"), reply("Б2", "промах")),
         Step("Down to Б2, a ship unhit", "Down", cell("Б2", "пусто")),
@@ -136,34 +147,49 @@ STEPS = (
 # Throughout the game: nothing names a ship of the computer's that has not been hit.
 THROUGHOUT = [Never(r"(^|\s)(%s)\W+корабль" % "|".join(COMPUTER_SHIPS))]
 
-ROW_1 = ("А1", "Б1", "В1", "Г1")
-ROW_2 = ("А2", "Б2", "В2", "Г2")
-
 REWORDED = {
-    "Enter closes the box: «Ваша доска», А1": only_cell("А1", ROW_1),
-    "Esc again goes back to the board while placing": only_cell("А1", ROW_1),
-    "Right to Б1": only_cell("Б1", ROW_1),
-    "Space puts a ship on Б1": [SaysExactly("Б1, корабль. Осталось 3.")],
-    "Space again on Б1": [Says(r"Б1\W+уже корабль")],
-    "Space puts a ship on В1": [SaysExactly("В1, корабль. Осталось 2.")],
-    "Space puts a ship on Г1": [SaysExactly("Г1, корабль. Осталось 1.")],
-    "Space on «Доска компьютера» while placing": [Says(r"Сначала расставьте")],
-    "Down to Г2": only_cell("Г2", ROW_2),
-    "Space puts the last ship on А2": [Before(r"А2\W+корабль", OPEN_FIRE), Once(OPEN_FIRE)],
-    "Enter closes the box: «Доска компьютера», А2":
-        [Never(r"А2\W+корабль"), Says(r"Доска компьютера"), cell("А2", "пусто")] + only_cell("А2", ROW_2),
-    "F2 in battle": [Says(r"0 из 4")],
+    "Enter chooses «Легко»": [Once(PLACE_SHIPS)],
+    "Enter closes the box: «Ваша доска», А1": [only_cell("А1")],
+    "Esc again goes back to the board while placing": [only_cell("А1")],
+    # Both steps of that name, while placing and in battle.
+    "Right to Б1": [only_cell("Б1")],
+    "Space puts a ship on Б1": [SaysExactly("Б1, корабль. Осталось 3 корабля.")],
+    "Space again on Б1": [SaysExactly("Б1, уже корабль.")],
+    "Space puts a ship on В1": [SaysExactly("В1, корабль. Осталось 2 корабля.")],
+    "Space puts a ship on Г1": [SaysExactly("Г1, корабль. Остался 1 корабль.")],
+    "F2 while placing": [SaysExactly("Кораблей расставлено 3 из 4.")],
+    "Tab to «Доска компьютера» while placing": [only_cell("Г1")],
+    "Space on «Доска компьютера» while placing": [SaysExactly("Сначала расставьте корабли.")],
+    "Shift+Tab back to «Ваша доска»": [only_cell("Г1")],
+    "Down to Г2": [only_cell("Г2")],
+    "Home to А2": [only_cell("А2")],
+    "Space puts the last ship on А2": [SaysExactly("А2, корабль. Все корабли расставлены."),
+                                       Before(r"А2, корабль", OPEN_FIRE), Once(OPEN_FIRE)],
+    "Enter closes the box: «Доска компьютера», А2": [Never(r"А2\W+корабль"), only_cell("А2")],
+    "Esc again goes back to the board in battle": [only_cell("А2")],
+    "F2 in battle": [SaysExactly("Ваших попаданий 0 из 4. Попаданий компьютера 0 из 4.")],
+    "Up to А1, a ship unhit": [only_cell("А1")],
     "Space fires at А1: a hit": [SaysExactly("А1, попадание. Компьютер, А1, промах.")],
-    "Space again on А1": [Says(r"А1\W+уже попадание")],
+    "Space again on А1": [SaysExactly("А1, уже попадание.")],
+    "Shift+Tab to «Ваша доска» in battle": [only_cell("А1")],
+    "Space on «Ваша доска» in battle": [SaysExactly("Стреляйте по доске компьютера.")],
+    "Tab back to «Доска компьютера»": [only_cell("А1")],
     "Space fires at Б1: a miss": [SaysExactly("Б1, промах. Компьютер, Б2, промах.")],
-    "Up to А1, a ship unhit": only_cell("А1", ROW_1),
-    "Down to Б2, a ship unhit": only_cell("Б2", ROW_2),
-    "F2 before the last shot": [Says(r"3 из 4"), Says(r"0 из 4")],
-    "Space fires at Г4 and wins": [Before(r"Г4\W+попадание", WON), Once(WON)],
-    "Enter closes the box: the next game": [Never(r"Г4\W+попадание"), Once(PLACE_SHIPS)],
-    "Enter closes the box: «Ваша доска», А1 of the next game":
-        [Never(r"Г4\W+попадание"), Says(r"Ваша доска"), cell("А1", "пусто")] + only_cell("А1", ROW_1),
-    "Enter closes the about box: back on А1": [Never(r"Г4\W+попадание"), cell("А1", "пусто")] + only_cell("А1", ROW_1),
+    "Down to Б2, a ship unhit": [only_cell("Б2")],
+    "Space fires at Б2: a hit": [SaysExactly("Б2, попадание. Компьютер, В2, промах.")],
+    "Down to Б3": [only_cell("Б3")],
+    "Right to В3, a ship unhit": [only_cell("В3")],
+    "Space fires at В3: a hit": [SaysExactly("В3, попадание. Компьютер, Г2, промах.")],
+    "F2 before the last shot": [SaysExactly("Ваших попаданий 3 из 4. Попаданий компьютера 0 из 4.")],
+    "Down to В4": [only_cell("В4")],
+    "Right to Г4, the last ship": [only_cell("Г4")],
+    "Space fires at Г4 and wins": [SaysExactly("Г4, попадание."), Before(r"Г4, попадание", WON), Once(WON)],
+    # Nothing of the game that ended, and of no cell, while the next game's first box comes up.
+    "Enter closes the box: the next game": [Never(ANY_CELL), Once(PLACE_SHIPS)],
+    "Enter closes the box: «Ваша доска», А1 of the next game": [Never(r"попадание"), only_cell("А1")],
+    "Enter opens the about box, read as it opens": [Once("Удачной охоты, адмирал!"), Never(ANY_CELL)],
+    "Enter closes the about box: back on А1": [Never(r"попадание"), only_cell("А1")],
 }
 
-EXTRA = REWORDED if REWORDED_ON else None
+# The checks on top of each step's own, by front end.
+EXTRA = {front_end: REWORDED for front_end, on in REWORDED_ON.items() if on}

@@ -62,9 +62,10 @@ ANY_CELL = r"(^|\s)[А-З]\d\b"
 
 
 def menus(phase):
-    """F10, Right and Left in a phase of the game: the menus, and nothing of the boards."""
+    """F10, Down, Right and Left in a phase of the game: the menus, and nothing of the boards."""
     return [
-        Step("F10 drops «Игра» down " + phase, "F10", Says(r"Игра")),
+        Step("F10 goes to «Игра» " + phase, "F10", Says(r"Игра")),
+        Step("Down drops «Игра» at «Легко» " + phase, "Down", Says(r"Легко"), Never(BOARDS)),
         # Orca names the menu («Справка меню» on the page) or its item («Об игре» on the desktop).
         Step("Right goes to «Справка» " + phase, "Right", Says(r"Справка|Об игре"), Never(BOARDS)),
         Step("Left goes back to «Игра» " + phase, "Left", Says(r"Игра|Легко"), Never(BOARDS)),
@@ -84,7 +85,9 @@ STEPS = (
     + menus("before a game")
     + [
         Step("Enter chooses «Легко»", "Return", Says(PLACE_SHIPS)),
-        Step("Enter closes the box: «Ваша доска», А1", "Return", Says(r"Ваша доска"), cell("А1", "пусто")),
+        # On the page Orca says nothing as the box closes and the focus comes back to А1.
+        Step("Enter closes the box: «Ваша доска», А1", "Return",
+             OnlyOn("desktop", Says(r"Ваша доска")), OnlyOn("desktop", cell("А1", "пусто"))),
     ]
     + menus("while placing")
     + leave_menus("while placing", ("А1", "пусто"))
@@ -135,6 +138,7 @@ STEPS = (
         Step("Enter closes the box: «Ваша доска», А1 of the next game", "Return",
              OnlyOn("desktop", Says(r"Ваша доска")), OnlyOn("desktop", cell("А1", "пусто"))),
         Step("F10 again", "F10", Says(r"Игра")),
+        Step("Down drops «Игра» again", "Down", Says(r"Легко")),
         Step("Right to «Справка» again", "Right", Says(r"Справка|Об игре"), Never(BOARDS)),
         # On the page Orca says nothing as the box opens and its OK button takes the focus.
         Step("Enter opens the about box, read as it opens", "Return",

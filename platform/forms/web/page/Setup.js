@@ -15,6 +15,8 @@ mergeInto(LibraryManager.library, {
     // Elements by the number the program knows them by; 0 is the page itself.
     elements: [null],
     queue: [],
+    // How many events the program has taken from the queue.
+    taken: 0,
     wake: null,
     // The frames of the open modal boxes, the topmost last.
     modals: [],
@@ -98,6 +100,7 @@ mergeInto(LibraryManager.library, {
   quorvale_next_event: function(record) {
     var event = QuorvalePage.queue.shift();
     if (!event) return 0;
+    QuorvalePage.taken++;
     HEAP32.set(event, record >> 2);
     return 1;
   },
@@ -145,13 +148,18 @@ mergeInto(LibraryManager.library, {
   quorvale_set_text__deps: ['$QuorvalePage'],
   quorvale_set_text: function(id, text) { QuorvalePage.elements[id].textContent = UTF8ToString(text); },
 
-  // The main window: the page's own window, which captions the page too.
+  // The main window: the page's own window, which captions the page too. To a screen reader it
+  // is an application named by its caption, whose keys the page answers: Orca keeps to its focus
+  // mode there and speaks each focus it is given, also one that a menu or a box that has gone
+  // gives back, which it would leave unspoken in a document.
   quorvale_form_show_main__deps: ['$QuorvalePage', '$QuorvaleWindow', '$QuorvaleHistory'],
   quorvale_form_show_main: function(id) {
     var frame = QuorvalePage.frame(id);
     frame.inert = false;
     frame.classList.add('q-main');
     frame.classList.remove('q-hidden');
+    frame.setAttribute('role', 'application');
+    frame.setAttribute('aria-labelledby', frame.quorvaleTitle.id);
     QuorvaleWindow.show(frame);
     QuorvalePage.mainFrame = id;
     document.title = frame.quorvaleTitle.textContent;

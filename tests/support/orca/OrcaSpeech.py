@@ -142,7 +142,8 @@ class Once:
 
 
 class Before:
-    """An utterance that matches the first pattern comes before any that matches the second."""
+    """What matches the first pattern is said before anything that matches the second, in an
+    utterance before it or earlier in the same one."""
 
     needs_speech = True
 
@@ -150,8 +151,10 @@ class Before:
         self.first, self.second = re.compile(first), re.compile(second)
 
     def holds(self, said):
-        firsts = [i for i, text in enumerate(said) if self.first.search(text)]
-        seconds = [i for i, text in enumerate(said) if self.second.search(text)]
+        def places(pattern):
+            return [(i, found.start()) for i, text in enumerate(said) for found in pattern.finditer(text)]
+
+        firsts, seconds = places(self.first), places(self.second)
         return bool(firsts) and (not seconds or firsts[0] < seconds[0])
 
     def __str__(self):

@@ -8,17 +8,16 @@ said of a diagonal cell would give away one of the computer's ships.
 STEPS holds what Orca speaks today and what is to stay: the cell each key lands on and what it
 shows, each press's result and the computer's reply, each box, the menus going from «Игра» to
 «Справка» and back with nothing of the boards, the about box read as it opens, and nothing of
-the computer's ships unhit. A check that only the desktop passes today is marked so, with what
-Orca says on the page instead.
+the computer's ships unhit.
 
 REWORDED holds what the boards are to say once they are reworded, by the name of the step it
 adds to: announcements with no colon or dash read aloud, a refusal answered, «Осталось» while
 placing, F2 saying both fleets, each box spoken once, nothing spoken late (the move's words
-before its box, never after the box has gone), and only the cell landed on. It is checked when
-REWORDED_ON is true.
+before its box, never after the box has gone), and only the cell landed on. The page checks it
+always; the desktop when REWORDED_ON is true.
 """
 
-from OrcaSpeech import Before, Never, Once, OnlyOn, Says, SaysExactly, Step
+from OrcaSpeech import Before, Never, Once, Says, SaysExactly, Step
 
 REWORDED_ON = False
 
@@ -55,12 +54,12 @@ NO_COMPUTER_REPLY = Never(r"Компьютер\W+[А-Г]\d")
 
 
 def menus(phase):
-    """F10, Right and Left in a phase of the game: the menus, and nothing of the boards."""
+    """F10, Down, Right and Left in a phase of the game: the menus, and nothing of the boards."""
     return [
-        Step("F10 drops «Игра» down " + phase, "F10", Says(r"Игра")),
-        # Orca names the menu («Справка меню» on the page) or its item («Об игре» on the desktop).
-        Step("Right goes to «Справка» " + phase, "Right", Says(r"Справка|Об игре"), Never(BOARDS)),
-        Step("Left goes back to «Игра» " + phase, "Left", Says(r"Игра|Легко"), Never(BOARDS)),
+        Step("F10 goes to «Игра» " + phase, "F10", Says(r"Игра")),
+        Step("Down drops «Игра» at «Легко» " + phase, "Down", Says(r"Легко"), Never(BOARDS)),
+        Step("Right goes to «Справка» " + phase, "Right", Says(r"Об игре"), Never(BOARDS)),
+        Step("Left goes back to «Игра» " + phase, "Left", Says(r"Легко"), Never(BOARDS)),
     ]
 
 
@@ -96,10 +95,8 @@ STEPS = (
         Step("Down to Г2", "Down", cell("Г2", "пусто")),
         Step("Home to А2", "Home", cell("А2", "пусто")),
         Step("Space puts the last ship on А2", "space", Says(OPEN_FIRE)),
-        # The cursor goes to the other board where it was, at А2. On the page Orca says only
-        # the last ship's announcement, late, and nothing of the focus on А2.
-        Step("Enter closes the box: «Доска компьютера», А2", "Return",
-             OnlyOn("desktop", Says(r"Доска компьютера")), OnlyOn("desktop", cell("А2", "пусто"))),
+        # The cursor goes to the other board where it was, at А2.
+        Step("Enter closes the box: «Доска компьютера», А2", "Return", Says(r"Доска компьютера"), cell("А2", "пусто")),
     ]
     + menus("in battle")
     + leave_menus("in battle", ("А2", "пусто"))
@@ -120,16 +117,13 @@ STEPS = (
         Step("Right to Г4, the last ship", "Right", cell("Г4", "пусто")),
         Step("Space fires at Г4 and wins", "space", Says(WON), NO_COMPUTER_REPLY),
         Step("Enter closes the box: the next game", "Return", Says(PLACE_SHIPS)),
-        # On the page Orca says only the winning shot's announcement, late, in the next game.
-        Step("Enter closes the box: «Ваша доска», А1 of the next game", "Return",
-             OnlyOn("desktop", Says(r"Ваша доска")), OnlyOn("desktop", cell("А1", "пусто"))),
+        Step("Enter closes the box: «Ваша доска», А1 of the next game", "Return", Says(r"Ваша доска"), cell("А1", "пусто")),
         Step("F10 again", "F10", Says(r"Игра")),
-        Step("Right to «Справка» again", "Right", Says(r"Справка|Об игре"), Never(BOARDS)),
-        # On the page Orca says nothing as the box opens and its OK button takes the focus.
+        Step("Down drops «Игра» again", "Down", Says(r"Легко"), Never(BOARDS)),
+        Step("Right to «Справка» again", "Right", Says(r"Об игре"), Never(BOARDS)),
         Step("Enter opens the about box, read as it opens", "Return",
-             *[OnlyOn("desktop", Says(text)) for text in (r"Об игре", r"Один игрок против", r"Удачной охоты, адмирал!")]),
-        # On the page Orca may say the winning shot's announcement again instead of the focus.
-        Step("Enter closes the about box: back on А1", "Return", OnlyOn("desktop", cell("А1", "пусто"))),
+             *[Says(text) for text in (r"Об игре", r"Один игрок против", r"Удачной охоты, адмирал!")]),
+        Step("Enter closes the about box: back on А1", "Return", cell("А1", "пусто")),
     ]
 )
 
@@ -143,10 +137,10 @@ REWORDED = {
     "Enter closes the box: «Ваша доска», А1": only_cell("А1", ROW_1),
     "Esc again goes back to the board while placing": only_cell("А1", ROW_1),
     "Right to Б1": only_cell("Б1", ROW_1),
-    "Space puts a ship on Б1": [SaysExactly("Б1, корабль. Осталось 3.")],
+    "Space puts a ship on Б1": [SaysExactly("Б1, корабль. Осталось 3 корабля.")],
     "Space again on Б1": [Says(r"Б1\W+уже корабль")],
-    "Space puts a ship on В1": [SaysExactly("В1, корабль. Осталось 2.")],
-    "Space puts a ship on Г1": [SaysExactly("Г1, корабль. Осталось 1.")],
+    "Space puts a ship on В1": [SaysExactly("В1, корабль. Осталось 2 корабля.")],
+    "Space puts a ship on Г1": [SaysExactly("Г1, корабль. Остался 1 корабль.")],
     "Space on «Доска компьютера» while placing": [Says(r"Сначала расставьте")],
     "Down to Г2": only_cell("Г2", ROW_2),
     "Space puts the last ship on А2": [Before(r"А2\W+корабль", OPEN_FIRE), Once(OPEN_FIRE)],

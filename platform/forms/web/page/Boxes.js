@@ -27,7 +27,7 @@ mergeInto(LibraryManager.library, {
         QuorvaleBoxes.focusNext(frame, e.shiftKey ? -1 : 1);
       } else if (e.key == 'Escape') {
         e.preventDefault();
-        QuorvalePage.post(QuorvalePage.Cancel, frame.quorvaleId, frame.quorvaleId);
+        QuorvalePage.post(QuorvaleConstants.TKind.Cancel, frame.quorvaleId, frame.quorvaleId);
       } else if (e.key == 'Enter' && !(e.target.tagName == 'BUTTON' && frame.contains(e.target))) {
         var button = frame.querySelector('.q-default');
         e.preventDefault();
@@ -66,7 +66,7 @@ mergeInto(LibraryManager.library, {
       frame.quorvaleClient = frame.querySelector('.q-client');
       var id = QuorvalePage.add(frame);
       title.id = 'q-title-' + id;
-      closeBox.addEventListener('click', function() { QuorvalePage.post(QuorvalePage.CloseBox, id, id); });
+      closeBox.addEventListener('click', function() { QuorvalePage.post(QuorvaleConstants.TKind.CloseBox, id, id); });
       QuorvaleBoxes.draggable(frame, frame.querySelector('.q-titlebar'));
       return frame;
     },
@@ -117,7 +117,7 @@ mergeInto(LibraryManager.library, {
         dialog.addEventListener('close', function() {
           if (QuorvalePage.modals.indexOf(frame.quorvaleId) < 0) return;
           QuorvalePage.modals = QuorvalePage.modals.filter(function(id) { return id !== frame.quorvaleId; });
-          QuorvalePage.post(QuorvalePage.CloseBox, frame.quorvaleId, frame.quorvaleId);
+          QuorvalePage.post(QuorvaleConstants.TKind.CloseBox, frame.quorvaleId, frame.quorvaleId);
         });
         // A press outside the box lands on its backdrop, which would take the focus away.
         dialog.addEventListener('mousedown', function(e) {
@@ -204,7 +204,7 @@ mergeInto(LibraryManager.library, {
     button.type = 'button';
     QuorvalePage.frame(formId).quorvaleClient.appendChild(button);
     var id = QuorvalePage.add(button);
-    button.addEventListener('click', function() { QuorvalePage.post(QuorvalePage.Press, id, formId); });
+    button.addEventListener('click', function() { QuorvalePage.post(QuorvaleConstants.TKind.Press, id, formId); });
     return id;
   },
 
@@ -230,7 +230,7 @@ mergeInto(LibraryManager.library, {
     frame.quorvaleClient.appendChild(paragraph);
     frame.quorvaleClient.appendChild(button);
     var id = frame.quorvaleId;
-    button.addEventListener('click', function() { QuorvalePage.post(QuorvalePage.Press, id, id); });
+    button.addEventListener('click', function() { QuorvalePage.post(QuorvaleConstants.TKind.Press, id, id); });
     return id;
   },
 });

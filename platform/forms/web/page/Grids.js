@@ -36,13 +36,11 @@ mergeInto(LibraryManager.library, {
     // The last announcement, and how many events the program had taken when it was made.
     announced: null,
 
-    // What a cell's taking the focus means, as PageEvents.h's TGridFocus or-s it.
-    FocusTakesCursor: 1,
-    FocusByKeyboard: 2,
-
     // The modifiers held, as GridKeys.h's km* flags or them.
     heldOf: function(e) {
-      return (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0) | (e.metaKey ? 8 : 0);
+      var km = QuorvaleConstants.TKeyModifiers;
+      return (e.shiftKey ? km.kmShift : 0) | (e.ctrlKey ? km.kmCtrl : 0) | (e.altKey ? km.kmAlt : 0) |
+             (e.metaKey ? km.kmMeta : 0);
     },
 
     // Whether the key, with the modifiers held, is the grids', as the program told; a key of an
@@ -126,7 +124,7 @@ mergeInto(LibraryManager.library, {
     layer.addEventListener('keydown', function(e) {
       if (!layer.quorvaleCursor || !QuorvaleGrids.takes(layer, e)) return;
       e.preventDefault();
-      post(QuorvalePage.GridKey, layer.quorvaleKeys[e.key].index, e.repeat ? 1 : 0, 0, QuorvaleGrids.heldOf(e));
+      post(QuorvaleConstants.TKind.GridKey, layer.quorvaleKeys[e.key].index, e.repeat ? 1 : 0, 0, QuorvaleGrids.heldOf(e));
     });
     // The cursor follows the focus to another cell, but not to the cell that a closing box gives
     // the focus back to: the cursor may have left that cell meanwhile, and the focus follows the
@@ -137,10 +135,11 @@ mergeInto(LibraryManager.library, {
       var cell = e.target.closest('.q-cell');
       if (!cell || QuorvalePage.modals.length) return;
       var fromBox = QuorvaleGrids.givingBack || !!(e.relatedTarget && e.relatedTarget.closest('dialog'));
-      var meaning = (cell !== layer.quorvaleCursor && !fromBox ? QuorvaleGrids.FocusTakesCursor : 0) |
-                    (QuorvaleGrids.byKey && !layer.classList.contains('q-cursor-shown') ? QuorvaleGrids.FocusByKeyboard : 0);
+      var focus = QuorvaleConstants.TGridFocus;
+      var meaning = (cell !== layer.quorvaleCursor && !fromBox ? focus.FocusTakesCursor : 0) |
+                    (QuorvaleGrids.byKey && !layer.classList.contains('q-cursor-shown') ? focus.FocusByKeyboard : 0);
       if (!meaning) return;
-      var tell = function() { post(QuorvalePage.GridFocus, cell.quorvaleGrid, cell.quorvaleColumn, cell.quorvaleRow, meaning); };
+      var tell = function() { post(QuorvaleConstants.TKind.GridFocus, cell.quorvaleGrid, cell.quorvaleColumn, cell.quorvaleRow, meaning); };
       if (fromBox) setTimeout(tell);
       else tell();
     });
@@ -149,7 +148,7 @@ mergeInto(LibraryManager.library, {
     // to the surface already as a mouse-down.
     layer.addEventListener('click', function(e) {
       var cell = e.target.closest('.q-cell');
-      if (cell && e.detail === 0) post(QuorvalePage.GridPress, cell.quorvaleGrid, cell.quorvaleColumn, cell.quorvaleRow);
+      if (cell && e.detail === 0) post(QuorvaleConstants.TKind.GridPress, cell.quorvaleGrid, cell.quorvaleColumn, cell.quorvaleRow);
     });
   },
 

@@ -10,6 +10,9 @@
 // named __asyncjs__, as it does for EM_ASYNC_JS.
 
 mergeInto(LibraryManager.library, {
+  // The events' kinds and the other numbers the program and the page share are the program's
+  // (QuorvaleConstants, written from its headers at the build).
+  $QuorvalePage__deps: ['$QuorvaleConstants'],
   $QuorvalePage__postset: 'QuorvalePage.init();',
   $QuorvalePage: {
     // Elements by the number the program knows them by; 0 is the page itself.
@@ -25,9 +28,6 @@ mergeInto(LibraryManager.library, {
     // Menus.js give them).
     boxKey: null,
     menuKey: null,
-    // Event kinds, as PageEvents.h numbers them.
-    MouseDown: 1, MouseMove: 2, Choose: 3, Press: 4, Cancel: 5, Activate: 6, CloseBox: 7, GridKey: 8, GridPress: 9,
-    GridFocus: 10,
 
     init: function() {
       if (typeof document == 'undefined') return;
@@ -80,7 +80,7 @@ mergeInto(LibraryManager.library, {
 
     activate: function() {
       var frame = QuorvalePage.activeFrame();
-      if (frame) QuorvalePage.post(QuorvalePage.Activate, frame, frame);
+      if (frame) QuorvalePage.post(QuorvaleConstants.TKind.Activate, frame, frame);
     },
 
     // A picture the page carries (Module.quorvalePictures), as a data: URL; null for another.

@@ -51,13 +51,13 @@ mergeInto(LibraryManager.library, {
     });
   },
 
-  // The key as the DevTools protocol names it, with Shift held if shift.
-  // The modifiers by GridKeys.h's flags, as the DevTools protocol names their keys.
+  // The key as the DevTools protocol names it, with the modifiers held (GridKeys.h's flags, by the
+  // names the DevTools protocol gives their keys), and repeated if so.
   __asyncjs__quorvale_driver_key__deps: ['$QuorvaleConstants'],
   __asyncjs__quorvale_driver_key: function(key, held, repeated) {
     var km = QuorvaleConstants.TKeyModifiers;
-    var keys = [[km.kmShift, 'Shift'], [km.kmCtrl, 'Control'], [km.kmAlt, 'Alt'], [km.kmMeta, 'Meta']];
-    var modifiers = keys.filter(function(key) { return held & key[0]; }).map(function(key) { return key[1]; });
+    var names = [[km.kmShift, 'Shift'], [km.kmCtrl, 'Control'], [km.kmAlt, 'Alt'], [km.kmMeta, 'Meta']];
+    var modifiers = names.filter(function(name) { return held & name[0]; }).map(function(name) { return name[1]; });
     return Asyncify.handleSleep(function(wakeUp) {
       QuorvaleDriver.send([{type: 'key', key: UTF8ToString(key), held: modifiers, repeat: !!repeated}], wakeUp);
     });

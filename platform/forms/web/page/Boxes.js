@@ -1,12 +1,12 @@
 // Frames and boxes, for the browser front end's page: a form's frame with its caption bar and
 // client area, the modal boxes that show a frame over the page, the message box, and the
 // labels and buttons inside a frame. To a screen reader a box is a dialog named by its caption
-// whose default button holds the focus, described by the words of the move that opened the box
-// and by the box's texts: so a screen reader says the box once, as it opens, and before it what
-// the move did. Its frame is an application, as the page's window is, whose client area its
-// caption names: Orca keeps to its focus mode in such a box and back out of it, and speaks each
-// focus it is given there, where a focus that leaves the page behind a modal box, or a box that
-// has gone, would go unspoken.
+// whose default button holds the focus, described by the words of the move that opened the box,
+// then by the box's texts: so a screen reader says the box once, as it opens, and what the move
+// did before the box's own text. Its frame is an application, as the page's window is, whose
+// client area its caption names: Orca keeps to its focus mode in such a box and back out of it,
+// and speaks each focus it is given there, where a focus that leaves the page behind a modal
+// box, or a box that has gone, would go unspoken.
 
 mergeInto(LibraryManager.library, {
   $QuorvaleBoxes__deps: ['$QuorvalePage', '$QuorvaleMenus', '$QuorvaleGrids'],

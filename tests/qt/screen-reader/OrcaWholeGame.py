@@ -28,7 +28,7 @@ def main():
             game.terminate()
             game.wait(10)
 
-    return OrcaSpeech.run(WholeGame.STEPS, "desktop", WholeGame.THROUGHOUT, WholeGame.EXTRA, start, stop)
+    return OrcaSpeech.run(WholeGame.STEPS, WholeGame.THROUGHOUT, WholeGame.REWORDED, start, stop)
 
 
 if __name__ == "__main__":

@@ -142,7 +142,8 @@ class Once:
 
 
 class Before:
-    """An utterance that matches the first pattern comes before any that matches the second."""
+    """What matches the first pattern is said before anything that matches the second, in an
+    utterance before it or earlier in the same one."""
 
     needs_speech = True
 
@@ -150,19 +151,14 @@ class Before:
         self.first, self.second = re.compile(first), re.compile(second)
 
     def holds(self, said):
-        firsts = [i for i, text in enumerate(said) if self.first.search(text)]
-        seconds = [i for i, text in enumerate(said) if self.second.search(text)]
+        def places(pattern):
+            return [(i, found.start()) for i, text in enumerate(said) for found in pattern.finditer(text)]
+
+        firsts, seconds = places(self.first), places(self.second)
         return bool(firsts) and (not seconds or firsts[0] < seconds[0])
 
     def __str__(self):
         return "to say /%s/ before /%s/" % (self.first.pattern, self.second.pattern)
-
-
-class OnlyOn:
-    """A check for one front end alone ("desktop" or "page"), where the other fails it today."""
-
-    def __init__(self, front_end, check):
-        self.front_end, self.check = front_end, check
 
 
 class Step:
@@ -192,18 +188,13 @@ def transcript(played):
     return "\n".join(lines)
 
 
-def for_front_end(checks, front_end):
-    return [check.check if isinstance(check, OnlyOn) else check for check in checks
-            if not isinstance(check, OnlyOn) or check.front_end == front_end]
-
-
-def play(heard, steps, front_end, throughout=(), extra=None, keep_going=False):
-    """Plays the steps in order on the front end ("desktop" or "page"). throughout holds checks
-    on every step's speech; extra, by front end, checks by step name on top of each step's own.
+def play(heard, steps, throughout=(), extra=None, keep_going=False):
+    """Plays the steps in order. throughout holds checks on every step's speech; extra, checks
+    by step name on top of each step's own.
     Returns the transcript; raises Failure at the first check that does not hold, or with
     keep_going once every step is played, naming every check that did not hold."""
     played, failed = [], []
-    extra = (extra or {}).get(front_end, {})
+    extra = extra or {}
     # A check by a name no step has would never be made.
     unknown = set(extra) - {step.name for step in steps}
     if unknown:
@@ -222,7 +213,7 @@ def play(heard, steps, front_end, throughout=(), extra=None, keep_going=False):
                 heard.wait("Orca to hear %s (%s)" % (step.key, step.name),
                            lambda: any(("key", name) in heard.events[start:] for name in heard_as(step.key)),
                            KEY_HEARD_SECONDS)
-            checks = for_front_end(step.checks + list(extra.get(step.name, ())) + list(throughout), front_end)
+            checks = step.checks + list(extra.get(step.name, ())) + list(throughout)
             said = lambda: heard.said(start)
             awaited = [check for check in checks if check.needs_speech]
             timed_out = False
@@ -247,7 +238,7 @@ def play(heard, steps, front_end, throughout=(), extra=None, keep_going=False):
     return transcript(played)
 
 
-def run(steps, front_end, throughout=(), extra=None, start=None, stop=None):
+def run(steps, throughout=(), extra=None, start=None, stop=None):
     """The test's main: Orca's debug file from orca-session, start() to start the program once
     Orca listens, stop() at the end whatever happened. Prints the transcript and keeps it beside
     the debug file; a failure names its step and check, and returns 1. QUORVALE_ORCA_KEEP_GOING=1
@@ -263,7 +254,7 @@ def run(steps, front_end, throughout=(), extra=None, start=None, stop=None):
         if start:
             start()
         keep_going = os.environ.get("QUORVALE_ORCA_KEEP_GOING") == "1"
-        said = play(heard, steps, front_end, throughout, extra, keep_going)
+        said = play(heard, steps, throughout, extra, keep_going)
     except Failure as failure:
         said = getattr(failure, "transcript", "")
         print("Orca: " + str(failure), file=sys.stderr)

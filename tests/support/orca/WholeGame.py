@@ -5,27 +5,20 @@ and Г4, and the computer fires at the first cell of the player's board, row by 
 no ship. The player's fleet lies on Б1, В1, Г1 and А2, off that diagonal, so that any «корабль»
 said of a diagonal cell would give away one of the computer's ships.
 
-STEPS holds what Orca speaks today and what is to stay: the cell each key lands on and what it
-shows, each press's result and the computer's reply, each box, the menus going from «Игра» to
-«Справка» and back with nothing of the boards, the about box read as it opens, and nothing of
-the computer's ships unhit. A check that only the desktop passes today is marked so, with what
-Orca says on the page instead.
+STEPS holds the game's course: the cell each key lands on and what it shows, each press's
+result and the computer's reply, each box, the menus going from «Игра» to «Справка» and back
+with nothing of the boards, the about box read as it opens, and nothing of the computer's ships
+unhit.
 
 REWORDED holds what the boards say in their own words, by the name of the step it adds to:
 each press's result exactly, with no colon or dash read aloud (the ship placed with those still
 to place, the shot with the computer's reply), each refusal answered, F2 saying both fleets,
 each box spoken once and after the move's words, nothing of a game spoken once the box that ends
-it has gone, and only the cell landed on, none other of its row. A front end checks it once
-REWORDED_ON says so for it.
+it has gone, and only the cell landed on, none other of its row. Both front ends check it.
 """
 
-from OrcaSpeech import Before, Never, Once, OnlyOn, Says, SaysExactly, Step
+from OrcaSpeech import Before, Never, Once, Says, SaysExactly, Step
 
-# By front end: whether its boards speak as REWORDED has it.
-REWORDED_ON = {
-    "desktop": True,
-    "page": False,
-}
 
 TITLE = "Quorvale Морской Бой"
 PLACE_SHIPS = "Расставьте Ваши корабли на левой доске."
@@ -85,9 +78,7 @@ STEPS = (
     + menus("before a game")
     + [
         Step("Enter chooses «Легко»", "Return", Says(PLACE_SHIPS)),
-        # On the page Orca says nothing as the box closes and the focus comes back to А1.
-        Step("Enter closes the box: «Ваша доска», А1", "Return",
-             OnlyOn("desktop", Says(r"Ваша доска")), OnlyOn("desktop", cell("А1", "пусто"))),
+        Step("Enter closes the box: «Ваша доска», А1", "Return", Says(r"Ваша доска"), cell("А1", "пусто")),
     ]
     + menus("while placing")
     + leave_menus("while placing", ("А1", "пусто"))
@@ -107,10 +98,8 @@ STEPS = (
         Step("Down to Г2", "Down", cell("Г2", "пусто")),
         Step("Home to А2", "Home", cell("А2", "пусто")),
         Step("Space puts the last ship on А2", "space", Says(OPEN_FIRE)),
-        # The cursor goes to the other board where it was, at А2. On the page Orca says only
-        # the last ship's announcement, late, and nothing of the focus on А2.
-        Step("Enter closes the box: «Доска компьютера», А2", "Return",
-             OnlyOn("desktop", Says(r"Доска компьютера")), OnlyOn("desktop", cell("А2", "пусто"))),
+        # The cursor goes to the other board where it was, at А2.
+        Step("Enter closes the box: «Доска компьютера», А2", "Return", Says(r"Доска компьютера"), cell("А2", "пусто")),
     ]
     + menus("in battle")
     + leave_menus("in battle", ("А2", "пусто"))
@@ -134,17 +123,13 @@ STEPS = (
         Step("Right to Г4, the last ship", "Right", cell("Г4", "пусто")),
         Step("Space fires at Г4 and wins", "space", Says(WON), NO_COMPUTER_REPLY),
         Step("Enter closes the box: the next game", "Return", Says(PLACE_SHIPS)),
-        # On the page Orca says only the winning shot's announcement, late, in the next game.
-        Step("Enter closes the box: «Ваша доска», А1 of the next game", "Return",
-             OnlyOn("desktop", Says(r"Ваша доска")), OnlyOn("desktop", cell("А1", "пусто"))),
+        Step("Enter closes the box: «Ваша доска», А1 of the next game", "Return", Says(r"Ваша доска"), cell("А1", "пусто")),
         Step("F10 again", "F10", Says(r"Игра")),
         Step("Down drops «Игра» again", "Down", Says(r"Легко")),
         Step("Right to «Справка» again", "Right", Says(r"Справка|Об игре"), Never(BOARDS)),
-        # On the page Orca says nothing as the box opens and its OK button takes the focus.
         Step("Enter opens the about box, read as it opens", "Return",
-             *[OnlyOn("desktop", Says(text)) for text in (r"Об игре", r"Один игрок против", r"Удачной охоты, адмирал!")]),
-        # On the page Orca may say the winning shot's announcement again instead of the focus.
-        Step("Enter closes the about box: back on А1", "Return", OnlyOn("desktop", cell("А1", "пусто"))),
+             *[Says(text) for text in (r"Об игре", r"Один игрок против", r"Удачной охоты, адмирал!")]),
+        Step("Enter closes the about box: back on А1", "Return", cell("А1", "пусто")),
     ]
 )
 
@@ -194,6 +179,3 @@ REWORDED = {
     "Enter opens the about box, read as it opens": [Once("Удачной охоты, адмирал!"), Never(ANY_CELL)],
     "Enter closes the about box: back on А1": [Never(r"попадание"), only_cell("А1")],
 }
-
-# The checks on top of each step's own, by front end.
-EXTRA = {front_end: REWORDED for front_end, on in REWORDED_ON.items() if on}

@@ -51,10 +51,13 @@ mergeInto(LibraryManager.library, {
     });
   },
 
-  // The key as the DevTools protocol names it, with Shift held if shift.
-  // The modifiers by GridKeys.h's flags, as the DevTools protocol names their keys.
+  // The key as the DevTools protocol names it, with the modifiers held (GridKeys.h's flags, by the
+  // names the DevTools protocol gives their keys), and repeated if so.
+  __asyncjs__quorvale_driver_key__deps: ['$QuorvaleConstants'],
   __asyncjs__quorvale_driver_key: function(key, held, repeated) {
-    var modifiers = ['Shift', 'Control', 'Alt', 'Meta'].filter(function(name, bit) { return held & (1 << bit); });
+    var km = QuorvaleConstants.TKeyModifiers;
+    var names = [[km.kmShift, 'Shift'], [km.kmCtrl, 'Control'], [km.kmAlt, 'Alt'], [km.kmMeta, 'Meta']];
+    var modifiers = names.filter(function(name) { return held & name[0]; }).map(function(name) { return name[1]; });
     return Asyncify.handleSleep(function(wakeUp) {
       QuorvaleDriver.send([{type: 'key', key: UTF8ToString(key), held: modifiers, repeat: !!repeated}], wakeUp);
     });
@@ -132,6 +135,13 @@ mergeInto(LibraryManager.library, {
     return copy;
   },
 
+  // A number the page's code names, QuorvaleConstants[group][name]; -1 for none.
+  quorvale_driver_page_number__deps: ['$QuorvaleConstants'],
+  quorvale_driver_page_number: function(group, name) {
+    var value = (QuorvaleConstants[UTF8ToString(group)] || {})[UTF8ToString(name)];
+    return typeof value == 'number' ? value : -1;
+  },
+
   // The program's exit, for node: main's return does not reach the page once main has slept.
   quorvale_driver_exit: function(code) {
     if (Module['onExit']) Module['onExit'](code);
@@ -170,10 +180,11 @@ mergeInto(LibraryManager.library, {
   },
 
   // 0 the default pointer, 1 the hand, 2 the cross, as TCursor numbers them.
-  quorvale_driver_cursor__deps: ['$QuorvalePage'],
+  quorvale_driver_cursor__deps: ['$QuorvalePage', '$QuorvaleConstants'],
   quorvale_driver_cursor: function(id) {
     var cursor = getComputedStyle(QuorvalePage.elements[id]).cursor;
-    return cursor == 'pointer' ? 1 : cursor == 'crosshair' ? 2 : 0;
+    var cr = QuorvaleConstants.TCursor;
+    return cursor == 'pointer' ? cr.crHandPoint : cursor == 'crosshair' ? cr.crCross : cr.crDefault;
   },
 
   // Writes the colour of each logical pixel of what the screen shows of the control, read by

@@ -32,4 +32,6 @@ void quorvale_driver_move_box(std::int32_t frame, std::int32_t x, std::int32_t y
 std::int32_t quorvale_driver_close_box(std::int32_t frame);
 // The page's title, in memory the caller frees.
 char* quorvale_driver_page_title();
+// A number that the page's code names (QuorvaleConstants[group][name]); -1 for none.
+std::int32_t quorvale_driver_page_number(const char* group, const char* name);
 }

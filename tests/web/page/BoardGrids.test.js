@@ -61,15 +61,16 @@ function assertFleetHidden(boards) {
   assert.deepEqual(naming.map((node) => [node.role, node.name]), [], 'the computer\'s fleet stays hidden');
 }
 
-// The message box up, read from the tree and closed by its button's node.
-async function answerMessage(game, expected) {
+// The message box up, read from the tree as its OK button, which holds the focus, describes it:
+// the words of the move that opened it, if any, then its message. Closed by the button's node.
+async function answerMessage(game, expected, move = '') {
   const tree = await game.accessibilityTree();
-  const [dialog] = tree.findRole('alertdialog');
+  const [dialog] = tree.findRole('dialog');
   assert.ok(dialog, `no message where «${expected}» was due`);
-  if (expected) assert.equal(dialog.description, expected);
   const [ok] = dialog.findAll((node) => node.role === 'button' && node.name === 'OK');
+  if (expected) assert.equal(ok.description, move ? `${move} ${expected}` : expected);
   await game.clickNode(ok);
-  return dialog.description;
+  return ok.description;
 }
 
 async function chooseLevel(game, caption) {
@@ -80,7 +81,7 @@ async function chooseLevel(game, caption) {
 }
 
 async function messageUp(game) {
-  return (await game.accessibilityTree()).findRole('alertdialog').length > 0;
+  return (await game.accessibilityTree()).findRole('dialog').length > 0;
 }
 
 // Places the fleet along the second row by the cells' nodes, each ship read back as it is put.
@@ -96,10 +97,10 @@ async function placeFleet(game, side) {
     assert.equal(count(after.player, 'корабль'), column);
     assert.equal(after.said, `${name}, корабль. ${shipsLeft(side - column)}`);
   }
-  await answerMessage(game, OpenFire);
+  await answerMessage(game, OpenFire, `${cellName(side, 2)}, корабль. ${shipsLeft(0)}`);
   const boards = await readBoards(game, side);
   assert.equal(count(boards.player, 'корабль'), side);
-  assert.equal(boards.said, `${cellName(side, 2)}, корабль. ${shipsLeft(0)}`);
+  assert.equal(boards.said, '', 'the last ship, said by the box, is not said again');
   assert.equal(count(boards.computer, 'пусто'), side * side);
   assertFleetHidden(boards);
 }
@@ -107,7 +108,8 @@ async function placeFleet(game, side) {
 // Fires at the computer's cells in order until the game ends, by their nodes. Each cell reads
 // «пусто» until it is fired at, then a hit or a miss, which the status region says with the
 // computer's reply, found on the player's board, or its lost turn. Every ship hit had read «пусто» before. The
-// shot that ends the game is told by the message, as the boards are out of reach under it.
+// shot that ends the game is told by the message, before its own words, as the boards are out of
+// reach under it.
 async function fireUntilTheEnd(game, side) {
   let hits = 0;
   let replies = 0;
@@ -117,7 +119,9 @@ async function fireUntilTheEnd(game, side) {
     assert.equal(before.computer.get(name).state, 'пусто', `${name} before it is fired at`);
     await game.clickNode(before.computer.get(name).node);
     if (await messageUp(game)) {
-      const end = await answerMessage(game);
+      const said = await answerMessage(game);
+      const end = [Won, Lost].find((message) => said.endsWith(` ${message}`));
+      assert.ok(said.startsWith(`${name}, `), `«${said}» tells the last shot first`);
       if (end === Won) assert.equal(hits + 1, side, 'the last ship hit wins');
       else assert.equal(count(before.player, 'попадание') + 1, side, 'the computer\'s reply hit the last ship');
       return end;
@@ -153,6 +157,7 @@ test('whole games at every level through the accessibility tree alone', () => wi
     await answerMessage(game, PlaceShips);
     const next = await readBoards(game, level.grid);
     assert.equal(count(next.player, 'пусто'), level.grid * level.grid, `the next game after «${end}»`);
+    assert.equal(next.said, '', 'the last game\'s last shot is said in the next game');
   }
   assert.deepEqual(game.page.problems, []);
 }));

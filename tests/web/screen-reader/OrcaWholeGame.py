@@ -57,7 +57,7 @@ def main():
             except subprocess.TimeoutExpired:
                 browser.kill()
 
-    return OrcaSpeech.run(WholeGame.STEPS, "page", WholeGame.THROUGHOUT, WholeGame.EXTRA, start, stop)
+    return OrcaSpeech.run(WholeGame.STEPS, WholeGame.THROUGHOUT, WholeGame.REWORDED, start, stop)
 
 
 if __name__ == "__main__":

@@ -1,10 +1,15 @@
 // Frames and boxes, for the browser front end's page: a form's frame with its caption bar and
 // client area, the modal boxes that show a frame over the page, the message box, and the
-// labels and buttons inside a frame. To a screen reader a box is a dialog named by its caption,
-// and a message box an alertdialog that its text describes.
+// labels and buttons inside a frame. To a screen reader a box is a dialog named by its caption
+// whose default button holds the focus, described by the words of the move that opened the box,
+// then by the box's texts: so a screen reader says the box once, as it opens, and what the move
+// did before the box's own text. Its frame is an application, as the page's window is, whose
+// client area its caption names: Orca keeps to its focus mode in such a box and back out of it,
+// and speaks each focus it is given there, where a focus that leaves the page behind a modal
+// box, or a box that has gone, would go unspoken.
 
 mergeInto(LibraryManager.library, {
-  $QuorvaleBoxes__deps: ['$QuorvalePage', '$QuorvaleMenus'],
+  $QuorvaleBoxes__deps: ['$QuorvalePage', '$QuorvaleMenus', '$QuorvaleGrids'],
   $QuorvaleBoxes__postset: 'QuorvaleBoxes.init();',
   $QuorvaleBoxes: {
     init: function() {
@@ -22,7 +27,7 @@ mergeInto(LibraryManager.library, {
         QuorvaleBoxes.focusNext(frame, e.shiftKey ? -1 : 1);
       } else if (e.key == 'Escape') {
         e.preventDefault();
-        QuorvalePage.post(QuorvalePage.Cancel, frame.quorvaleId, frame.quorvaleId);
+        QuorvalePage.post(QuorvaleConstants.TKind.Cancel, frame.quorvaleId, frame.quorvaleId);
       } else if (e.key == 'Enter' && !(e.target.tagName == 'BUTTON' && frame.contains(e.target))) {
         var button = frame.querySelector('.q-default');
         e.preventDefault();
@@ -61,7 +66,7 @@ mergeInto(LibraryManager.library, {
       frame.quorvaleClient = frame.querySelector('.q-client');
       var id = QuorvalePage.add(frame);
       title.id = 'q-title-' + id;
-      closeBox.addEventListener('click', function() { QuorvalePage.post(QuorvalePage.CloseBox, id, id); });
+      closeBox.addEventListener('click', function() { QuorvalePage.post(QuorvaleConstants.TKind.CloseBox, id, id); });
       QuorvaleBoxes.draggable(frame, frame.querySelector('.q-titlebar'));
       return frame;
     },
@@ -99,17 +104,20 @@ mergeInto(LibraryManager.library, {
         dialog = document.createElement('dialog');
         dialog.className = 'q-dialog';
         dialog.setAttribute('aria-labelledby', frame.quorvaleTitle.id);
-        var text = frame.classList.contains('q-message') ? frame.querySelector('.q-text') : null;
-        if (text) {
-          dialog.setAttribute('role', 'alertdialog');
-          dialog.setAttribute('aria-describedby', text.id);
-        }
+        frame.setAttribute('role', 'application');
+        frame.quorvaleClient.setAttribute('role', 'group');
+        frame.quorvaleClient.setAttribute('aria-labelledby', frame.quorvaleTitle.id);
+        var words = document.createElement('p');
+        words.className = 'q-words';
+        words.id = 'q-words-' + frame.quorvaleId;
+        dialog.appendChild(words);
+        dialog.quorvaleWords = words;
         dialog.addEventListener('cancel', function(e) { e.preventDefault(); });
         // Closed by the browser rather than by the program: as its close box would be.
         dialog.addEventListener('close', function() {
           if (QuorvalePage.modals.indexOf(frame.quorvaleId) < 0) return;
           QuorvalePage.modals = QuorvalePage.modals.filter(function(id) { return id !== frame.quorvaleId; });
-          QuorvalePage.post(QuorvalePage.CloseBox, frame.quorvaleId, frame.quorvaleId);
+          QuorvalePage.post(QuorvaleConstants.TKind.CloseBox, frame.quorvaleId, frame.quorvaleId);
         });
         // A press outside the box lands on its backdrop, which would take the focus away.
         dialog.addEventListener('mousedown', function(e) {
@@ -119,12 +127,24 @@ mergeInto(LibraryManager.library, {
         document.body.appendChild(dialog);
       }
       dialog.appendChild(frame);
+      dialog.quorvaleWords.textContent = QuorvaleGrids.wordsForBox();
       var button = frame.querySelector('.q-default');
+      if (button) button.setAttribute('aria-describedby', QuorvaleBoxes.describers(dialog, frame).join(' '));
       dialog.showModal();
       if (button) button.focus();
       QuorvalePage.modals.push(frame.quorvaleId);
       QuorvaleMenus.closeMenus(false);
       QuorvalePage.activate();
+    },
+
+    // The ids of what describes the box's default button: the move's words, if any, then the
+    // texts the box shows, in order.
+    describers: function(dialog, frame) {
+      var texts = Array.prototype.filter.call(frame.querySelectorAll('.q-text, .q-label'), function(text) {
+        return text.textContent.trim() !== '';
+      });
+      var words = dialog.quorvaleWords.textContent ? [dialog.quorvaleWords] : [];
+      return words.concat(texts).map(function(element) { return element.id; });
     },
 
     closeModal: function(frame) {
@@ -134,7 +154,7 @@ mergeInto(LibraryManager.library, {
       // Shown again, it comes back where it was left.
       QuorvaleBoxes.place(dialog, box.left, box.top);
       QuorvalePage.modals = QuorvalePage.modals.filter(function(id) { return id !== frame.quorvaleId; });
-      dialog.close();
+      QuorvaleGrids.giveFocusBack(function() { dialog.close(); });
       QuorvalePage.activate();
     },
   },
@@ -172,7 +192,9 @@ mergeInto(LibraryManager.library, {
     var label = document.createElement('div');
     label.className = 'q-label';
     QuorvalePage.frame(formId).quorvaleClient.appendChild(label);
-    return QuorvalePage.add(label);
+    var id = QuorvalePage.add(label);
+    label.id = 'q-label-' + id;
+    return id;
   },
 
   quorvale_button_create__deps: ['$QuorvalePage'],
@@ -182,7 +204,7 @@ mergeInto(LibraryManager.library, {
     button.type = 'button';
     QuorvalePage.frame(formId).quorvaleClient.appendChild(button);
     var id = QuorvalePage.add(button);
-    button.addEventListener('click', function() { QuorvalePage.post(QuorvalePage.Press, id, formId); });
+    button.addEventListener('click', function() { QuorvalePage.post(QuorvaleConstants.TKind.Press, id, formId); });
     return id;
   },
 
@@ -208,7 +230,7 @@ mergeInto(LibraryManager.library, {
     frame.quorvaleClient.appendChild(paragraph);
     frame.quorvaleClient.appendChild(button);
     var id = frame.quorvaleId;
-    button.addEventListener('click', function() { QuorvalePage.post(QuorvalePage.Press, id, id); });
+    button.addEventListener('click', function() { QuorvalePage.post(QuorvaleConstants.TKind.Press, id, id); });
     return id;
   },
 });

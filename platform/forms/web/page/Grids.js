@@ -8,7 +8,8 @@
 // shows the cursor. The keys the program says the grids take go to it, a screen reader's click
 // as a press of its cell. The grids take no pointer events: a press of the mouse or a finger
 // goes to the surface where it fell, never drawn to a cell or a row near it by the browser's
-// touch adjustment.
+// touch adjustment. What a press did is said by a status region; what the press that opens a
+// box did, the box says (Boxes.js), and the region says nothing while a box is up.
 
 mergeInto(LibraryManager.library, {
   $QuorvaleGrids__deps: ['$QuorvalePage'],
@@ -19,8 +20,8 @@ mergeInto(LibraryManager.library, {
 
     init: function() {
       if (typeof document == 'undefined') return;
-      // Focus that falls to nothing (a box closed, the menus left) comes back to the boards; so
-      // does focus that a closed box gives back to a cell the cursor has left meanwhile.
+      // Focus that falls to nothing (the menus left) comes back to the boards; so does focus that
+      // a box the browser closed gives back to a cell the cursor has left meanwhile.
       var settleLater = function(stale) { setTimeout(function() { QuorvaleGrids.settleAll(stale); }); };
       document.addEventListener('focusout', function(e) { if (!e.relatedTarget) settleLater(false); });
       document.addEventListener('close', function() { settleLater(true); }, true);
@@ -30,14 +31,16 @@ mergeInto(LibraryManager.library, {
 
     // Whether the last input was a key, rather than a press of the mouse, a finger or a pen.
     byKey: false,
-
-    // What a cell's taking the focus means, as PageEvents.h's TGridFocus or-s it.
-    FocusTakesCursor: 1,
-    FocusByKeyboard: 2,
+    // While a box closes and gives the focus back.
+    givingBack: false,
+    // The last announcement, and how many events the program had taken when it was made.
+    announced: null,
 
     // The modifiers held, as GridKeys.h's km* flags or them.
     heldOf: function(e) {
-      return (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0) | (e.metaKey ? 8 : 0);
+      var km = QuorvaleConstants.TKeyModifiers;
+      return (e.shiftKey ? km.kmShift : 0) | (e.ctrlKey ? km.kmCtrl : 0) | (e.altKey ? km.kmAlt : 0) |
+             (e.metaKey ? km.kmMeta : 0);
     },
 
     // Whether the key, with the modifiers held, is the grids', as the program told; a key of an
@@ -68,6 +71,30 @@ mergeInto(LibraryManager.library, {
       QuorvaleGrids.layers = QuorvaleGrids.layers.filter(function(layer) { return layer.isConnected; });
       QuorvaleGrids.layers.forEach(function(layer) { QuorvaleGrids.settle(layer, stale); });
     },
+
+    // A box opens: the words of the move that opened it, which the program announced since it
+    // last took an event, are the box's to say, and the status regions fall silent. Said from a
+    // region behind the box, they would be heard only once it had closed, or into the next game;
+    // left in one, heard again as the box goes.
+    wordsForBox: function() {
+      var announced = QuorvaleGrids.announced;
+      QuorvaleGrids.announced = null;
+      QuorvaleGrids.layers.forEach(function(layer) { layer.quorvaleStatus.replaceChildren(); });
+      return announced && announced.taken === QuorvalePage.taken ? announced.text : '';
+    },
+
+    // A box closes: the focus it gives back goes on at once, in the same task, to the cursor's
+    // cell, where the cursor has moved meanwhile or where nothing took the focus back, so that a
+    // screen reader hears the one cell it lands on.
+    giveFocusBack: function(close) {
+      QuorvaleGrids.givingBack = true;
+      try {
+        close();
+        QuorvaleGrids.settleAll(true);
+      } finally {
+        QuorvaleGrids.givingBack = false;
+      }
+    },
   },
 
   // Lays the grids' layer over the surface; the surface becomes a group of grids.
@@ -97,7 +124,7 @@ mergeInto(LibraryManager.library, {
     layer.addEventListener('keydown', function(e) {
       if (!layer.quorvaleCursor || !QuorvaleGrids.takes(layer, e)) return;
       e.preventDefault();
-      post(QuorvalePage.GridKey, layer.quorvaleKeys[e.key].index, e.repeat ? 1 : 0, 0, QuorvaleGrids.heldOf(e));
+      post(QuorvaleConstants.TKind.GridKey, layer.quorvaleKeys[e.key].index, e.repeat ? 1 : 0, 0, QuorvaleGrids.heldOf(e));
     });
     // The cursor follows the focus to another cell, but not to the cell that a closing box gives
     // the focus back to: the cursor may have left that cell meanwhile, and the focus follows the
@@ -107,11 +134,12 @@ mergeInto(LibraryManager.library, {
     layer.addEventListener('focusin', function(e) {
       var cell = e.target.closest('.q-cell');
       if (!cell || QuorvalePage.modals.length) return;
-      var fromBox = e.relatedTarget && e.relatedTarget.closest('dialog');
-      var meaning = (cell !== layer.quorvaleCursor && !fromBox ? QuorvaleGrids.FocusTakesCursor : 0) |
-                    (QuorvaleGrids.byKey && !layer.classList.contains('q-cursor-shown') ? QuorvaleGrids.FocusByKeyboard : 0);
+      var fromBox = QuorvaleGrids.givingBack || !!(e.relatedTarget && e.relatedTarget.closest('dialog'));
+      var focus = QuorvaleConstants.TGridFocus;
+      var meaning = (cell !== layer.quorvaleCursor && !fromBox ? focus.FocusTakesCursor : 0) |
+                    (QuorvaleGrids.byKey && !layer.classList.contains('q-cursor-shown') ? focus.FocusByKeyboard : 0);
       if (!meaning) return;
-      var tell = function() { post(QuorvalePage.GridFocus, cell.quorvaleGrid, cell.quorvaleColumn, cell.quorvaleRow, meaning); };
+      var tell = function() { post(QuorvaleConstants.TKind.GridFocus, cell.quorvaleGrid, cell.quorvaleColumn, cell.quorvaleRow, meaning); };
       if (fromBox) setTimeout(tell);
       else tell();
     });
@@ -120,7 +148,7 @@ mergeInto(LibraryManager.library, {
     // to the surface already as a mouse-down.
     layer.addEventListener('click', function(e) {
       var cell = e.target.closest('.q-cell');
-      if (cell && e.detail === 0) post(QuorvalePage.GridPress, cell.quorvaleGrid, cell.quorvaleColumn, cell.quorvaleRow);
+      if (cell && e.detail === 0) post(QuorvaleConstants.TKind.GridPress, cell.quorvaleGrid, cell.quorvaleColumn, cell.quorvaleRow);
     });
   },
 
@@ -223,10 +251,11 @@ mergeInto(LibraryManager.library, {
 
   // Said by the status region: each announcement a node of its own, so that the same words
   // twice are spoken twice.
-  quorvale_grids_announce__deps: ['$QuorvalePage'],
+  quorvale_grids_announce__deps: ['$QuorvalePage', '$QuorvaleGrids'],
   quorvale_grids_announce: function(id, text) {
     var said = document.createElement('span');
     said.textContent = UTF8ToString(text);
     QuorvalePage.elements[id].quorvaleGridLayer.quorvaleStatus.replaceChildren(said);
+    QuorvaleGrids.announced = {text: said.textContent, taken: QuorvalePage.taken};
   },
 });

@@ -115,7 +115,7 @@ mergeInto(LibraryManager.library, {
 
     choose: function(item) {
       QuorvaleMenus.closeMenus(false);
-      QuorvalePage.post(QuorvalePage.Choose, item.quorvaleId, QuorvalePage.frameOf(item));
+      QuorvalePage.post(QuorvaleConstants.TKind.Choose, item.quorvaleId, QuorvalePage.frameOf(item));
     },
 
     topOf: function(element) {

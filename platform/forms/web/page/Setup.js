@@ -10,11 +10,16 @@
 // named __asyncjs__, as it does for EM_ASYNC_JS.
 
 mergeInto(LibraryManager.library, {
+  // The events' kinds and the other numbers the program and the page share are the program's
+  // (QuorvaleConstants, written from its headers at the build).
+  $QuorvalePage__deps: ['$QuorvaleConstants'],
   $QuorvalePage__postset: 'QuorvalePage.init();',
   $QuorvalePage: {
     // Elements by the number the program knows them by; 0 is the page itself.
     elements: [null],
     queue: [],
+    // How many events the program has taken from the queue.
+    taken: 0,
     wake: null,
     // The frames of the open modal boxes, the topmost last.
     modals: [],
@@ -23,9 +28,6 @@ mergeInto(LibraryManager.library, {
     // Menus.js give them).
     boxKey: null,
     menuKey: null,
-    // Event kinds, as PageEvents.h numbers them.
-    MouseDown: 1, MouseMove: 2, Choose: 3, Press: 4, Cancel: 5, Activate: 6, CloseBox: 7, GridKey: 8, GridPress: 9,
-    GridFocus: 10,
 
     init: function() {
       if (typeof document == 'undefined') return;
@@ -78,7 +80,7 @@ mergeInto(LibraryManager.library, {
 
     activate: function() {
       var frame = QuorvalePage.activeFrame();
-      if (frame) QuorvalePage.post(QuorvalePage.Activate, frame, frame);
+      if (frame) QuorvalePage.post(QuorvaleConstants.TKind.Activate, frame, frame);
     },
 
     // A picture the page carries (Module.quorvalePictures), as a data: URL; null for another.
@@ -98,6 +100,7 @@ mergeInto(LibraryManager.library, {
   quorvale_next_event: function(record) {
     var event = QuorvalePage.queue.shift();
     if (!event) return 0;
+    QuorvalePage.taken++;
     HEAP32.set(event, record >> 2);
     return 1;
   },
@@ -145,13 +148,18 @@ mergeInto(LibraryManager.library, {
   quorvale_set_text__deps: ['$QuorvalePage'],
   quorvale_set_text: function(id, text) { QuorvalePage.elements[id].textContent = UTF8ToString(text); },
 
-  // The main window: the page's own window, which captions the page too.
+  // The main window: the page's own window, which captions the page too. To a screen reader it
+  // is an application named by its caption, whose keys the page answers: Orca keeps to its focus
+  // mode there and speaks each focus it is given, also one that a menu or a box that has gone
+  // gives back, which it would leave unspoken in a document.
   quorvale_form_show_main__deps: ['$QuorvalePage', '$QuorvaleWindow', '$QuorvaleHistory'],
   quorvale_form_show_main: function(id) {
     var frame = QuorvalePage.frame(id);
     frame.inert = false;
     frame.classList.add('q-main');
     frame.classList.remove('q-hidden');
+    frame.setAttribute('role', 'application');
+    frame.setAttribute('aria-labelledby', frame.quorvaleTitle.id);
     QuorvaleWindow.show(frame);
     QuorvalePage.mainFrame = id;
     document.title = frame.quorvaleTitle.textContent;

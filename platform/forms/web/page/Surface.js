@@ -5,20 +5,20 @@
 mergeInto(LibraryManager.library, {
   $QuorvaleSurface__deps: ['$QuorvalePage'],
   $QuorvaleSurface: {
+    // The keys and the buttons held (the DOM's buttons: 1 left, 2 right, 4 middle), as the
+    // program's ss* flags or them.
     shiftOf: function(e) {
-      var shift = 0;
-      if (e.shiftKey) shift |= 1;
-      if (e.altKey) shift |= 2;
-      if (e.ctrlKey) shift |= 4;
-      if (e.buttons & 1) shift |= 8;
-      if (e.buttons & 2) shift |= 16;
-      if (e.buttons & 4) shift |= 32;
-      return shift;
+      var ss = QuorvaleConstants.TShiftState;
+      return (e.shiftKey ? ss.ssShift : 0) | (e.altKey ? ss.ssAlt : 0) | (e.ctrlKey ? ss.ssCtrl : 0) |
+             (e.buttons & 1 ? ss.ssLeft : 0) | (e.buttons & 2 ? ss.ssRight : 0) | (e.buttons & 4 ? ss.ssMiddle : 0);
     },
 
-    // The program's buttons: 0 left, 1 right, 2 middle; the DOM's: 0 left, 1 middle, 2 right,
-    // and 3 and 4 for back and forward, which are none of the program's: -1.
-    buttonOf: function(e) { return e.button >= 0 && e.button <= 2 ? [0, 2, 1][e.button] : -1; },
+    // The program's button of the DOM's: 0 left, 1 middle, 2 right, and 3 and 4 for back and
+    // forward, which are none of the program's: -1.
+    buttonOf: function(e) {
+      var mb = QuorvaleConstants.TMouseButton;
+      return e.button >= 0 && e.button <= 2 ? [mb.mbLeft, mb.mbMiddle, mb.mbRight][e.button] : -1;
+    },
   },
 
   quorvale_image_create__deps: ['$QuorvalePage', '$QuorvaleSurface'],
@@ -38,16 +38,16 @@ mergeInto(LibraryManager.library, {
       e.preventDefault();
       if (button < 0) return;
       var p = at(e);
-      var shift = QuorvaleSurface.shiftOf(e) | (e.detail == 2 ? 64 : 0);
-      QuorvalePage.post(QuorvalePage.MouseDown, id, formId, button, p[0], p[1], shift);
+      var shift = QuorvaleSurface.shiftOf(e) | (e.detail == 2 ? QuorvaleConstants.TShiftState.ssDouble : 0);
+      QuorvalePage.post(QuorvaleConstants.TKind.MouseDown, id, formId, button, p[0], p[1], shift);
     });
     box.addEventListener('mousemove', function(e) {
       var p = at(e);
       var queue = QuorvalePage.queue;
       var last = queue[queue.length - 1];
       // Moves that the program has not taken yet are worth only their last place.
-      if (last && last[0] == QuorvalePage.MouseMove && last[1] == id) queue.pop();
-      QuorvalePage.post(QuorvalePage.MouseMove, id, formId, 0, p[0], p[1], QuorvaleSurface.shiftOf(e));
+      if (last && last[0] == QuorvaleConstants.TKind.MouseMove && last[1] == id) queue.pop();
+      QuorvalePage.post(QuorvaleConstants.TKind.MouseMove, id, formId, 0, p[0], p[1], QuorvaleSurface.shiftOf(e));
     });
     box.addEventListener('contextmenu', function(e) { e.preventDefault(); });
     return id;
@@ -64,7 +64,8 @@ mergeInto(LibraryManager.library, {
 
   quorvale_image_set_cursor__deps: ['$QuorvalePage'],
   quorvale_image_set_cursor: function(id, cursor) {
-    QuorvalePage.elements[id].style.cursor = ['', 'pointer', 'crosshair'][cursor] || '';
+    var cr = QuorvaleConstants.TCursor;
+    QuorvalePage.elements[id].style.cursor = cursor == cr.crHandPoint ? 'pointer' : cursor == cr.crCross ? 'crosshair' : '';
   },
 
   // A picture, to a screen reader, named as the program names it; a surface with grids over it

@@ -33,11 +33,20 @@ mergeInto(LibraryManager.library, {
       });
     },
 
+    // The page's main landmark, where its windows lie, as on a desktop.
+    desktop: function() {
+      var main = document.querySelector('main');
+      if (!main) {
+        main = document.createElement('main');
+        document.body.appendChild(main);
+      }
+      return main;
+    },
+
     // Shows the frame as a window: its caption bar with the program's icon, centred on the page,
-    // which it is the main part of.
+    // in its main landmark.
     show: function(frame) {
       frame.classList.add('q-window');
-      frame.setAttribute('role', 'main');
       var bar = frame.querySelector('.q-titlebar');
       if (QuorvaleWindow.iconUrl && !bar.querySelector('.q-icon')) {
         var icon = document.createElement('img');
@@ -47,7 +56,8 @@ mergeInto(LibraryManager.library, {
         icon.draggable = false;
         bar.insertBefore(icon, bar.firstChild);
       }
-      if (frame.parentElement !== document.body) document.body.appendChild(frame);
+      var desktop = QuorvaleWindow.desktop();
+      if (frame.parentElement !== desktop) desktop.appendChild(frame);
       // Placed when the page next lays itself out for a frame: measuring the window now would
       // lay the page out while the program starts, and again for the first frame.
       frame.quorvalePlaced = false;

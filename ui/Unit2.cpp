@@ -31,9 +31,11 @@ TAboutBox::TAboutBox() {
   PlaceLabel(Label1, 14, 8, 140, VersionInfo::ProductName);
   Image1.SetBounds(16, 40, 65, 64);
   if (Application != nullptr) Image1.LoadPicture(Application->IconResource());
-  PlaceLabel(Label2, 86, 40, 217, std::string("Версия ") + VersionInfo::ProductVersion);
-  PlaceLabel(Label3, 86, 56, 217, "Один игрок против");
-  PlaceLabel(Label4, 86, 72, 217, "компьютера.");
+  // Three words at least on each line: a screen reader reading the box takes a shorter line
+  // for a control's label and leaves it unsaid.
+  PlaceLabel(Label2, 86, 40, 217, std::string("Версия игры ") + VersionInfo::ProductVersion);
+  PlaceLabel(Label3, 86, 56, 217, "Один игрок играет против");
+  PlaceLabel(Label4, 86, 72, 217, "компьютера, ход за ходом.");
   PlaceLabel(Label5, 86, 88, 217, "Поля 4×4, 6×6 и 8×8.");
   PlaceLabel(Label6, 14, 104, 287, "© 2026 Quorvale");
   PlaceLabel(Label9, 14, 128, 287, std::string(VersionInfo::ProductName) + " - игра с компьютером");

@@ -128,7 +128,8 @@ STEPS = (
         Step("Down drops «Игра» again", "Down", Says(r"Легко")),
         Step("Right to «Справка» again", "Right", Says(r"Справка|Об игре"), Never(BOARDS)),
         Step("Enter opens the about box, read as it opens", "Return",
-             *[Says(text) for text in (r"Об игре", r"Один игрок против", r"Удачной охоты, адмирал!")]),
+             *[Says(text) for text in (r"Об игре", r"Версия игры \d", r"Один игрок играет против",
+                                       r"компьютера, ход за ходом", r"Удачной охоты, адмирал!")]),
         Step("Enter closes the about box: back on А1", "Return", cell("А1", "пусто")),
     ]
 )

@@ -17,6 +17,8 @@ each box spoken once and after the move's words, nothing of a game spoken once t
 it has gone, and only the cell landed on, none other of its row. Both front ends check it.
 """
 
+import re
+
 from OrcaSpeech import Before, Never, Once, Says, SaysExactly, Step
 
 
@@ -47,6 +49,12 @@ def reply(name, state):
 def only_cell(name):
     """Orca speaks the cell landed on, and no other cell."""
     return Never(r"(^|\s)(?!%s,)[А-З]\d, " % name)
+
+
+def move_then_box(words, box):
+    """The move's words whole, before the box it opened, which is said once: on their own or, as
+    the page says them, at the head of the box's own utterance."""
+    return [Says(r"(^|\s)%s(\s|$)" % re.escape(words)), Before(re.escape(words), re.escape(box)), Once(box)]
 
 
 NO_COMPUTER_REPLY = Never(r"Компьютер\W+[А-Г]\d")
@@ -153,8 +161,7 @@ REWORDED = {
     "Shift+Tab back to «Ваша доска»": [only_cell("Г1")],
     "Down to Г2": [only_cell("Г2")],
     "Home to А2": [only_cell("А2")],
-    "Space puts the last ship on А2": [SaysExactly("А2, корабль. Все корабли расставлены."),
-                                       Before(r"А2, корабль", OPEN_FIRE), Once(OPEN_FIRE)],
+    "Space puts the last ship on А2": move_then_box("А2, корабль. Все корабли расставлены.", OPEN_FIRE),
     "Enter closes the box: «Доска компьютера», А2": [Never(r"А2\W+корабль"), only_cell("А2")],
     "Esc again goes back to the board in battle": [only_cell("А2")],
     "F2 in battle": [SaysExactly("Ваших попаданий 0 из 4. Попаданий компьютера 0 из 4.")],
@@ -173,7 +180,7 @@ REWORDED = {
     "F2 before the last shot": [SaysExactly("Ваших попаданий 3 из 4. Попаданий компьютера 0 из 4.")],
     "Down to В4": [only_cell("В4")],
     "Right to Г4, the last ship": [only_cell("Г4")],
-    "Space fires at Г4 and wins": [SaysExactly("Г4, попадание."), Before(r"Г4, попадание", WON), Once(WON)],
+    "Space fires at Г4 and wins": move_then_box("Г4, попадание.", WON),
     # Nothing of the game that ended, and of no cell, while the next game's first box comes up.
     "Enter closes the box: the next game": [Never(ANY_CELL), Once(PLACE_SHIPS)],
     "Enter closes the box: «Ваша доска», А1 of the next game": [Never(r"попадание"), only_cell("А1")],

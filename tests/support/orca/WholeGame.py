@@ -137,7 +137,9 @@ STEPS = (
         Step("Right to «Справка» again", "Right", Says(r"Справка|Об игре"), Never(BOARDS)),
         Step("Enter opens the about box, read as it opens", "Return",
              *[Says(text) for text in (r"Об игре", r"Версия игры \d", r"Один игрок играет против",
-                                       r"компьютера, ход за ходом", r"Удачной охоты, адмирал!")]),
+                                       r"компьютера, ход за ходом", r"Удачной охоты, адмирал!")],
+             # From top to bottom, as the box shows its lines.
+             Before(r"Версия игры", r"в морской бой\."), Before(r"в морской бой\.", r"Удачной охоты")),
         Step("Enter closes the about box: back on А1", "Return", cell("А1", "пусто")),
     ]
 )

@@ -6,9 +6,10 @@ game is the steered one of tests/support/orca/WholeGame.py, with the same fleet 
 replies, played in a window of its own on the desktop that orca-session makes.
 
 Orca's flat review reads the window as lines: the menu bar, then a row of both boards on each
-line, «Ваша доска» first, each cell two words («Б1, » and «пусто»). After each press the focus,
-and with it the game's cursor, is on the cell pressed; the next press is heard and made on
-another cell, so that a press landing on the game's cursor would be heard as the wrong cell.
+line, «Ваша доска» first, each cell two words («Б1, » and «пусто»). A click leaves the focus,
+and with it the game's cursor, where it was: on А1 of «Ваша доска» through the placement and on
+А1 of «Доска компьютера» through the battle, while the cells pressed after А1 are others, so that
+a press landing on the game's cursor would be heard as the wrong cell.
   /usr/bin/python3 OrcaOwnCommands.py PROGRAM
 """
 
@@ -21,8 +22,8 @@ from WholeGame import (ANY_CELL, BOARDS, NO_COMPUTER_REPLY, OPEN_FIRE, PLACE_SHI
                        WON, cell, only_cell)
 
 # Orca's flat review in its desktop keyboard layout (the keypad with NumLock off; Insert is
-# Orca's modifier): the word at the point of review, the next and the previous word, the word
-# below and above, the next and the previous line, the whole object the word belongs to, the mouse pointer moved
+# Orca's modifier): the word at the point of review, the next word, the word below and above,
+# the next and the previous line, the whole object the word belongs to, the mouse pointer moved
 # to it, and a left click on it.
 CURRENT_WORD = "KP_Begin"
 NEXT_WORD = "KP_Right"

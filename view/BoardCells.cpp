@@ -5,6 +5,7 @@
 
 #include "CellBox.h"
 #include "CellWords.h"
+#include "HitTest.h"
 
 namespace {
 
@@ -127,6 +128,23 @@ void TBoardCells::PressCursor() {
 void TBoardCells::MousePressed() {
   Shown = false;
   Refresh();
+  MouseUnanswered = true;
+}
+
+// The press is answered by the first change told after it, also one told while a box it opened
+// was up; one on a cell that changed nothing says why.
+void TBoardCells::MousePressHandled(std::int32_t x, std::int32_t y) {
+  Refresh();
+  if (!std::exchange(MouseUnanswered, false)) return;
+  if (const auto place = PlaceUnder(x, y)) Say(WhyNothing(*place));
+}
+
+// The cell at a point of the surface, as the game's own hit tests find it.
+std::optional<TGridPlace> TBoardCells::PlaceUnder(std::int32_t x, std::int32_t y) const {
+  const auto placeOf = [](std::int32_t grid, TCell cell) { return TGridPlace{grid, cell.Row - 1, cell.Column - 1}; };
+  if (const auto cell = HitTestLeftBoard(Geometry, Game.GridSize, x, y)) return placeOf(0, *cell);
+  if (const auto cell = HitTestRightBoard(Geometry, Game.GridSize, x, y)) return placeOf(1, *cell);
+  return std::nullopt;
 }
 
 void TBoardCells::FocusGainedByKeyboard() {
@@ -169,7 +187,10 @@ void TBoardCells::Refresh() {
       if (now.Shown[i] != Told.Shown[i]) changes.Cells.push_back(PlaceAt(i, now.Side));
     changes.Announcement = Announce(Told, now);
   }
-  if (!changes.Announcement.empty()) Unanswered.reset();
+  if (!changes.Announcement.empty()) {
+    Unanswered.reset();
+    MouseUnanswered = false;
+  }
   Append(changes.Announcement, std::exchange(ToSay, {}));
   Told = std::move(now);
   if ((changes.Layout || changes.CursorMoved || !changes.Cells.empty() || !changes.Announcement.empty()) && OnChanges)

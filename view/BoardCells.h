@@ -37,6 +37,7 @@ public:
   void Press(TGridPlace place) override;
   void CursorTo(TGridPlace place) override;
   void MousePressed() override;
+  void MousePressHandled(std::int32_t x, std::int32_t y) override;
   void FocusGainedByKeyboard() override;
   void Refresh() override;
 
@@ -56,6 +57,7 @@ private:
 
   TTold Now() const;
   TCellShown ShownAt(TGridPlace place) const;
+  std::optional<TGridPlace> PlaceUnder(std::int32_t x, std::int32_t y) const;
   void PressCursor();
   std::string Announce(const TTold& before, const TTold& after) const;
   std::string WhyNothing(TGridPlace place) const;
@@ -70,6 +72,8 @@ private:
   bool Shown = false;
   // A press of the grids' own whose effect has not been told yet.
   std::optional<TGridPlace> Unanswered;
+  // A mouse press whose effect has not been told yet.
+  bool MouseUnanswered = false;
   std::string ToSay;
   TTold Told;
 };

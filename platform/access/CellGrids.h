@@ -13,7 +13,8 @@
 //   label and box on the control's surface, and the keyboard's cursor.
 // - The front end hands them what the player does to them: the grid keys the player's keys are
 //   (GridKeys.h), a screen reader's press of a cell or its focus put on one, the mouse's press of
-//   the control, the focus that the keyboard brought back; and it calls Refresh whenever the
+//   the control and, once the owner has handled it, where it was, the focus that the keyboard
+//   brought back; and it calls Refresh whenever the
 //   picture has been drawn on.
 // - The grids tell their listener what changed since they last told it, and what a screen reader
 //   should say of it.
@@ -77,6 +78,10 @@ public:
   virtual void CursorTo(TGridPlace place) = 0;
   // The mouse pressed the control.
   virtual void MousePressed() = 0;
+  // The control's owner has done what that press does, at a point of the control's surface. A
+  // press on a cell that changed nothing says why, as a screen reader's press does: screen
+  // readers click with the mouse too, at the place of the cell they read.
+  virtual void MousePressHandled(std::int32_t x, std::int32_t y) = 0;
   // The keyboard brought the focus back to the control, as a box closed by a key gives it back:
   // the cursor shows at once, as after a key of the grids' own.
   virtual void FocusGainedByKeyboard() = 0;

@@ -26,6 +26,7 @@ public:
   void Press(TGridPlace place);
   void CursorTo(TGridPlace place);
   void MousePressed() { Cells.MousePressed(); }
+  void MousePressHandled(std::int32_t x, std::int32_t y) { Cells.MousePressHandled(x, y); }
   // Not held back by a box: the focus comes back as the box closes, on Windows before the box's
   // call has returned, and showing the cursor presses nothing.
   void FocusGainedByKeyboard() { Cells.FocusGainedByKeyboard(); }

@@ -50,6 +50,14 @@ protected:
     for (TGridKey key : keys) EXPECT_TRUE(Cells.HandleKey(key));
   }
 
+  // The mouse's press at the cell's centre, which the game answers by nothing.
+  void MouseAt(TGridPlace place) {
+    const TPixelBox box = Cells.CellBounds(place);
+    Cells.MousePressed();
+    Cells.MousePressHandled(static_cast<std::int32_t>((box.Left + box.Right) / 2),
+                            static_cast<std::int32_t>((box.Top + box.Bottom) / 2));
+  }
+
   // What the listener was told to say, change by change.
   std::vector<std::string> Said() const {
     std::vector<std::string> said;
@@ -288,19 +296,44 @@ TEST_F(BoardCells, APressThatChangesNothingSaysWhy) {
       {"a miss fired at before", false, {1, 1, 2}, "В2, уже промах."},
       {"a hit fired at before", false, {1, 3, 0}, "А4, уже попадание."},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.Name);
-    StartPlacement(4);
-    Game.PlayerBoard[{1, 1}] = CellShip;
-    Game.ComputerBoard[{3, 2}] = CellMiss;
-    Game.ComputerBoard[{1, 4}] = CellHit;
-    Game.PlacingShips = c.Placing;
-    Cells.Refresh();
-    Told.clear();
-    Cells.Press(c.Place);
-    EXPECT_EQ(Said(), std::vector<std::string>{c.Said});
-    for (const TGridChanges& changes : Told) EXPECT_TRUE(changes.Cells.empty());
-  }
+  // The grids' own press, and the mouse's at the cell's centre, as a screen reader clicks.
+  const std::function<void(TGridPlace)> presses[] = {
+      [this](TGridPlace place) { Cells.Press(place); },
+      [this](TGridPlace place) { MouseAt(place); },
+  };
+  for (const auto& c : cases)
+    for (const auto& press : presses) {
+      SCOPED_TRACE(c.Name);
+      StartPlacement(4);
+      Game.PlayerBoard[{1, 1}] = CellShip;
+      Game.ComputerBoard[{3, 2}] = CellMiss;
+      Game.ComputerBoard[{1, 4}] = CellHit;
+      Game.PlacingShips = c.Placing;
+      Cells.Refresh();
+      Told.clear();
+      press(c.Place);
+      EXPECT_EQ(Said(), std::vector<std::string>{c.Said});
+      for (const TGridChanges& changes : Told) EXPECT_TRUE(changes.Cells.empty());
+    }
+}
+
+// A mouse press that did something is told by what it did, before any box it opened, and by
+// nothing more; one beside the boards is answered by nothing.
+TEST_F(BoardCells, AMousePressIsAnsweredByWhatItDidOrOnTheBoardsWhyNot) {
+  StartPlacement(4);
+  Cells.MousePressed();
+  Game.PlayerBoard[{1, 1}] = CellShip;
+  Game.PlayerShipsPlaced = 4;
+  Cells.Refresh();  // as the box that ends the placement opens
+  Game.PlacingShips = false;
+  const TPixelBox box = Cells.CellBounds({0, 0, 0});
+  Cells.MousePressHandled(static_cast<std::int32_t>(box.Left + 1), static_cast<std::int32_t>(box.Top + 1));
+  EXPECT_EQ(Said(), std::vector<std::string>{"А1, корабль. Все корабли расставлены."});
+
+  Told.clear();
+  Cells.MousePressed();
+  Cells.MousePressHandled(0, 0);
+  EXPECT_TRUE(Said().empty());
 }
 
 // A move that opens a box is told at the refresh before the box, and the press is answered

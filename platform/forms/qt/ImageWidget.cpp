@@ -228,7 +228,7 @@ void TImageWidget::ReportPress(QMouseEvent& event, TShiftState extra) {
   }
   // The grids first: their cursor is hidden before the handler changes the boards or opens a box.
   if (Input) Input->MousePressed();
-  if (Owner.OnMouseDown)
-    Owner.OnMouseDown(&Owner, *button, ShiftOf(event) | extra, PixelOf(event.position().x()),
-                      PixelOf(event.position().y()));
+  const std::int32_t x = PixelOf(event.position().x()), y = PixelOf(event.position().y());
+  if (Owner.OnMouseDown) Owner.OnMouseDown(&Owner, *button, ShiftOf(event) | extra, x, y);
+  if (Input) Input->MousePressHandled(x, y);
 }

@@ -145,11 +145,10 @@ LRESULT TImage::TImpl::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
   const HWND window = Place.Handle;
   if (const auto press = PressOf(message)) {
     if (Input) Input->MousePressed();
-    if (Image.OnMouseDown) {
-      const UINT dpi = Form.Dpi();
-      Image.OnMouseDown(&Image, press->first, ShiftOf(wParam) | press->second, ToLogical(X(lParam), dpi),
-                        ToLogical(Y(lParam), dpi));
-    }
+    const UINT dpi = Form.Dpi();
+    const std::int32_t x = ToLogical(X(lParam), dpi), y = ToLogical(Y(lParam), dpi);
+    if (Image.OnMouseDown) Image.OnMouseDown(&Image, press->first, ShiftOf(wParam) | press->second, x, y);
+    if (Input) Input->MousePressHandled(x, y);
     return 0;
   }
   switch (message) {

@@ -43,6 +43,7 @@ public:
   void Press(TGridPlace place) override { Presses.push_back(place); }
   void CursorTo(TGridPlace place) override { Moves.push_back(place); }
   void MousePressed() override { ++MousePresses; }
+  void MousePressHandled(std::int32_t, std::int32_t) override {}
   void FocusGainedByKeyboard() override {}
   void Refresh() override {}
 

@@ -13,8 +13,9 @@ import OrcaSpeech  # noqa: E402
 import WholeGame  # noqa: E402
 
 
-def main():
-    program = sys.argv[1]
+def play(program, steps, throughout, extra):
+    """Plays a table of steps against the steered game, started once Orca listens; returns
+    OrcaSpeech.run's status."""
     work = os.path.dirname(os.environ["QUORVALE_ORCA_LOG"])
     environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     output = open(os.path.join(work, "game.log"), "w")
@@ -28,7 +29,11 @@ def main():
             game.terminate()
             game.wait(10)
 
-    return OrcaSpeech.run(WholeGame.STEPS, WholeGame.THROUGHOUT, WholeGame.REWORDED, start, stop)
+    return OrcaSpeech.run(steps, throughout, extra, start, stop)
+
+
+def main():
+    return play(sys.argv[1], WholeGame.STEPS, WholeGame.THROUGHOUT, WholeGame.REWORDED)
 
 
 if __name__ == "__main__":

@@ -14,9 +14,9 @@ import subprocess
 import sys
 import time
 
-# Orca logs what it says as SPEECH OUTPUT: 'text', with the voice after it; a key it echoes
-# ends in a space.
-SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)?\s*(?:\{'.*\})?$")
+# Orca logs what it says as SPEECH OUTPUT: 'text', with the voice after it, in a list where it
+# reads from its flat review; a key it echoes ends in a space.
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)?\s*(?:\[?\{'.*\}\]?)?$")
 # Orca logs each key it is given before it acts on it.
 KEY_PRESSED = re.compile(r"PROCESS ATSPI_KEY_PRESSED_EVENT: '(.+)' \(\d+\)")
 
@@ -168,8 +168,9 @@ class Step:
         self.name, self.key, self.checks = name, key, list(checks)
 
 
-# The names Orca logs a key by, where they differ from xdotool's: the toolkit names Shift+Tab.
-HEARD_AS = {"shift+Tab": ("Backtab", "ISO_Left_Tab")}
+# The names Orca logs a key by, where they differ from xdotool's: the toolkit names Shift+Tab,
+# and Orca names a key by the text it types, as the keypad's slash.
+HEARD_AS = {"shift+Tab": ("Backtab", "ISO_Left_Tab"), "KP_Divide": ("/",)}
 
 
 def press(key):
@@ -177,7 +178,8 @@ def press(key):
 
 
 def heard_as(key):
-    return HEARD_AS.get(key, (key.split("+")[-1],))
+    last = key.split("+")[-1]
+    return HEARD_AS.get(key, HEARD_AS.get(last, (last,)))
 
 
 def transcript(played):

@@ -14,7 +14,7 @@ using Driver::TKey;
 
 // Plays on the boards with the keyboard alone: every move of the cursor and every press is a
 // key typed into the window. What the boards tell a screen reader to say is heard on the way to
-// the front end.
+// the front end; so also for the mouse's presses, since screen readers click too.
 class KeyboardPlay : public GameWindowFixture {
 protected:
   KeyboardPlay() {
@@ -319,6 +319,22 @@ TEST_F(KeyboardPlay, EveryPressIsAnsweredAndF2SaysBothFleets) {
   PressWithKeys(water[1]);
   EXPECT_EQ(Said(), CellName(water[1]) + ", промах. Компьютер пропускает ход.");
   EXPECT_EQ(Messages, (std::vector<std::string>{PlaceShipsMessage, OpenFireMessage}));
+}
+
+// A screen reader clicks with the mouse at the cell it reads: a mouse press is answered as a
+// key's is, by what it did or by why it did nothing; one beside the boards by nothing.
+TEST_F(KeyboardPlay, AMousePressIsAnsweredAsAKeysIs) {
+  Choose(Form.N7);
+  PressLeftCell(1, 1);
+  EXPECT_EQ(Said(), "А1, корабль. Осталось 3 корабля.");
+  PressLeftCell(1, 1);
+  EXPECT_EQ(Said(), "А1, уже корабль.");
+  PressRightCell(2, 2);
+  EXPECT_EQ(Said(), "Сначала расставьте корабли.");
+  Heard.clear();
+  Press(281, 100);  // between the boards
+  EXPECT_TRUE(Heard.empty());
+  EXPECT_EQ(Form.Game.PlayerShipsPlaced, 1);
 }
 
 // A move that opens a box is told before the box is up, so that a screen reader says what the

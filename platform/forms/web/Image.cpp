@@ -17,6 +17,7 @@ struct TImage::TImpl {
         if (image.OnMouseDown)
           image.OnMouseDown(&image, static_cast<TMouseButton>(event.Button), static_cast<TShiftState>(event.Shift),
                             event.X, event.Y);
+        if (Grids) Grids->MousePressHandled(event.X, event.Y);
       } else if (event.Kind == PageEvents::MouseMove) {
         if (image.OnMouseMove) image.OnMouseMove(&image, static_cast<TShiftState>(event.Shift), event.X, event.Y);
       } else if (Grids) {

@@ -15,6 +15,7 @@ public:
   // A GridKey, GridPress or GridFocus event of the page.
   void Take(const PageEvents::TEvent& event);
   void MousePressed() { Input.MousePressed(); }
+  void MousePressHandled(std::int32_t x, std::int32_t y) { Input.MousePressHandled(x, y); }
   // The picture has been drawn on.
   void Refresh() { Input.Refresh(); }
 

@@ -37,10 +37,11 @@ OWN_STEPS = STEPS[:1] + [
     # The game's cursor is on А1, where the box left it; from here on Orca's caret leads it.
     Step("Orca+A: browse mode while placing", "Insert+a", Says(BROWSE_MODE)),
     Step("Orca's Right to Б1", "Right", cell("Б1", "пусто"), only_cell("Б1")),
-    Step("Orca's click puts a ship on Б1", CLICK, SaysExactly("Б1, корабль. Осталось 3 корабля.")),
-    Step("Space in browse mode again on Б1", "space", SaysExactly("Б1, уже корабль."), NO_COMPUTER_REPLY),
+    # Space on the cell Orca went to, not on А1 where the cursor had been.
+    Step("Space in browse mode puts a ship on Б1", "space", SaysExactly("Б1, корабль. Осталось 3 корабля.")),
+    Step("Enter in browse mode again on Б1", "Return", SaysExactly("Б1, уже корабль."), NO_COMPUTER_REPLY),
     Step("Orca's Right to В1", "Right", cell("В1", "пусто"), only_cell("В1")),
-    Step("Space in browse mode puts a ship on В1", "space", SaysExactly("В1, корабль. Осталось 2 корабля.")),
+    Step("Orca's click puts a ship on В1", CLICK, SaysExactly("В1, корабль. Осталось 2 корабля.")),
     Step("Orca's Right to Г1", "Right", cell("Г1", "пусто"), only_cell("Г1")),
     Step("Enter in browse mode puts a ship on Г1", "Return", SaysExactly("Г1, корабль. Остался 1 корабль.")),
     Step("Orca's Right past the row's end to А2", "Right", cell("А2", "пусто"), only_cell("А2")),
@@ -52,10 +53,11 @@ OWN_STEPS = STEPS[:1] + [
          Never(r"А2\W+корабль"), Says(FOCUS_MODE)),
     Step("Orca+A: browse mode in battle", "Insert+a", Says(BROWSE_MODE)),
     Step("Orca's Up to the row of А1, a ship unhit", "Up", *row("А1", 1)),
-    Step("Orca's click fires at А1: a hit", CLICK, SaysExactly("А1, попадание. Компьютер, А1, промах.")),
+    # The cursor had stayed on А2, where the box left it.
+    Step("Space in browse mode fires at А1: a hit", "space", SaysExactly("А1, попадание. Компьютер, А1, промах.")),
     Step("Enter in browse mode again on А1", "Return", SaysExactly("А1, уже попадание."), NO_COMPUTER_REPLY),
     Step("Orca's Right to Б1", "Right", cell("Б1", "пусто"), only_cell("Б1")),
-    Step("Space in browse mode fires at Б1: a miss", "space", SaysExactly("Б1, промах. Компьютер, Б2, промах.")),
+    Step("Orca's click fires at Б1: a miss", CLICK, SaysExactly("Б1, промах. Компьютер, Б2, промах.")),
     Step("Orca's Down to the row of Б2", "Down", *row("А2", 2)),
     Step("Orca's Right to Б2, a ship unhit", "Right", cell("Б2", "пусто"), only_cell("Б2")),
     Step("Orca's click fires at Б2: a hit", CLICK, SaysExactly("Б2, попадание. Компьютер, В2, промах.")),

@@ -32,7 +32,7 @@ def row(first, number, state="пусто"):
 OWN_STEPS = STEPS[:1] + [
     Step("F10 goes to «Игра»", "F10", Says(r"Игра")),
     Step("Down drops «Игра» at «Легко»", "Down", Says(r"Легко")),
-    Step("Enter chooses «Легко»", "Return", Says(PLACE_SHIPS)),
+    Step("Enter chooses «Легко»", "Return", Once(PLACE_SHIPS)),
     Step("Enter closes the box: «Ваша доска», А1", "Return", Says(r"Ваша доска"), cell("А1", "пусто")),
     # The game's cursor is on А1, where the box left it; from here on Orca's caret leads it.
     Step("Orca+A: browse mode while placing", "Insert+a", Says(BROWSE_MODE)),

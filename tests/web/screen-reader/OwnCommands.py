@@ -56,6 +56,8 @@ OWN_STEPS = STEPS[:1] + [
     # The cursor had stayed on А2, where the box left it.
     Step("Space in browse mode fires at А1: a hit", "space", SaysExactly("А1, попадание. Компьютер, А1, промах.")),
     Step("Enter in browse mode again on А1", "Return", SaysExactly("А1, уже попадание."), NO_COMPUTER_REPLY),
+    # The same refusal twice in a row is said twice: every press is answered.
+    Step("Space in browse mode a third time on А1", "space", SaysExactly("А1, уже попадание."), NO_COMPUTER_REPLY),
     Step("Orca's Right to Б1", "Right", cell("Б1", "пусто"), only_cell("Б1")),
     Step("Orca's click fires at Б1: a miss", CLICK, SaysExactly("Б1, промах. Компьютер, Б2, промах.")),
     Step("Orca's Down to the row of Б2", "Down", *row("А2", 2)),

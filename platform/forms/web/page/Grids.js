@@ -35,6 +35,8 @@ mergeInto(LibraryManager.library, {
     givingBack: false,
     // The last announcement, and how many events the program had taken when it was made.
     announced: null,
+    // The words last given to a status region, as given.
+    given: null,
 
     // The modifiers held, as GridKeys.h's km* flags or them.
     heldOf: function(e) {
@@ -249,13 +251,16 @@ mergeInto(LibraryManager.library, {
     QuorvaleGrids.settle(layer, false);
   },
 
-  // Said by the status region: each announcement a node of its own, so that the same words
-  // twice are spoken twice.
+  // Said by the status region. Orca passes over a live region's words that are those it took
+  // last, even after the region was emptied or the words came in a node of their own: the same
+  // words again are given with a space after them, which the region keeps and a screen reader
+  // says nothing of, so that every press is answered.
   quorvale_grids_announce__deps: ['$QuorvalePage', '$QuorvaleGrids'],
   quorvale_grids_announce: function(id, text) {
-    var said = document.createElement('span');
-    said.textContent = UTF8ToString(text);
-    QuorvalePage.elements[id].quorvaleGridLayer.quorvaleStatus.replaceChildren(said);
-    QuorvaleGrids.announced = {text: said.textContent, taken: QuorvalePage.taken};
+    var words = UTF8ToString(text);
+    var given = words === QuorvaleGrids.given ? words + ' ' : words;
+    QuorvalePage.elements[id].quorvaleGridLayer.quorvaleStatus.textContent = given;
+    QuorvaleGrids.given = given;
+    QuorvaleGrids.announced = {text: words, taken: QuorvalePage.taken};
   },
 });

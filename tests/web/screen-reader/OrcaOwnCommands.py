@@ -1,0 +1,23 @@
+"""A whole game at «Легко» on the page by Orca's own commands, with Orca speaking: the table of
+OwnCommands.py played against the steered game's page in Chromium, with a window of its own on
+the desktop that orca-session makes.
+  /usr/bin/python3 OrcaOwnCommands.py PAGE
+"""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support", "orca"))
+import Chromium  # noqa: E402
+import OrcaSpeech  # noqa: E402
+import OwnCommands  # noqa: E402
+import WholeGame  # noqa: E402
+
+
+def main():
+    start, stop = Chromium.steered_game(sys.argv[1])
+    return OrcaSpeech.run(OwnCommands.OWN_STEPS, WholeGame.THROUGHOUT, {}, start, stop)
+
+
+if __name__ == "__main__":
+    sys.exit(main())

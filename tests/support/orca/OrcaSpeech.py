@@ -169,8 +169,9 @@ class Step:
 
 
 # The names Orca logs a key by, where they differ from xdotool's: the toolkit names Shift+Tab,
-# and Orca names a key by the text it types, as the keypad's slash.
-HEARD_AS = {"shift+Tab": ("Backtab", "ISO_Left_Tab"), "KP_Divide": ("/",)}
+# and Orca names the keypad's slash by the text it types on the desktop, by its own name in
+# Chromium.
+HEARD_AS = {"shift+Tab": ("Backtab", "ISO_Left_Tab"), "KP_Divide": ("/", "KP_Divide")}
 
 
 def press(key):

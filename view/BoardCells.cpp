@@ -166,6 +166,7 @@ TBoardCells::TTold TBoardCells::Now() const {
   now.PlacingShips = Game.PlacingShips;
   now.Cursor = CursorPlace;
   now.CursorShown = Shown;
+  now.Shown.reserve(static_cast<std::size_t>(GridCount() * now.Side * now.Side));
   for (std::int32_t grid = 0; grid < GridCount(); ++grid)
     for (std::int32_t row = 0; row < now.Side; ++row)
       for (std::int32_t column = 0; column < now.Side; ++column) now.Shown.push_back(ShownAt({grid, row, column}));

@@ -13,6 +13,10 @@ a press landing on the game's cursor would be heard as the wrong cell.
   /usr/bin/python3 OrcaOwnCommands.py PROGRAM
 """
 
+import itertools
+import os
+import re
+import subprocess
 import sys
 
 # OrcaWholeGame puts the harness of tests/support/orca on the path.
@@ -46,13 +50,61 @@ def hear(name, state):
     return Step("Orca says the cell: %s, %s" % (name, state), WHOLE_OBJECT, SaysExactly("%s, %s." % (name, state)))
 
 
+# Where Orca's debug file says Orca sent the pointer.
+ROUTED = re.compile(r"EVENT SYNTHESIZER: Generating abs mouse event at (-?\d+),(-?\d+)")
+ROUTES = itertools.count()
+
+
+class PointerRouted:
+    """The pointer stands where the game's nth routing of it by Orca sent it. Orca goes on as
+    soon as it has asked the X server to move the pointer, which may take a while under load."""
+
+    needs_speech = True
+
+    def __init__(self, number):
+        self.number = number
+
+    def holds(self, said):
+        with open(os.environ["QUORVALE_ORCA_LOG"], encoding="utf-8", errors="replace") as log:
+            routed = ROUTED.findall(log.read())
+        if len(routed) <= self.number:
+            return False
+        where = subprocess.run(["xdotool", "getmouselocation", "--shell"], capture_output=True, text=True).stdout
+        place = dict(line.split("=", 1) for line in where.split())
+        return (place.get("X"), place.get("Y")) == routed[self.number]
+
+    def __str__(self):
+        return "to have moved the pointer where it routed it"
+
+
+class OrDoubled:
+    """What the press did, or, where the click came to the window as two presses, the second's
+    refusal of the same cell. On a busy machine the X server at times gives the game Orca's one
+    synthesized click as a press and a double click 2 ms apart; the game refuses the second, as
+    it refuses any press on a cell already played, and Orca says only the newer words."""
+
+    needs_speech = True
+
+    def __init__(self, check, name):
+        self.check, self.refused = check, Says(r"(^|\s)%s, уже " % name)
+
+    def holds(self, said):
+        return self.check.holds(said) or self.refused.holds(said)
+
+    def __str__(self):
+        return "%s, or the refusal of a second press there" % self.check
+
+
 def click(name, step, *checks):
     """Orca's left click on the cell it is on, and what the press did, in the boards' own words.
-    The pointer goes to the cell first, by Orca's own command too: Orca checks that its click
-    moved the pointer as soon as it asked for the click, and where that check comes too early
-    it clicks once more and then presses the cell by its action, three presses for one."""
-    return [Step("Orca moves the pointer to %s" % name, ROUTE_POINTER),
-            Step("Orca clicks %s: %s" % (name, step), LEFT_CLICK, *checks)]
+    The pointer goes to the cell first, by Orca's own command too, and the click waits until it
+    is there: Orca checks that its click moved the pointer as soon as it asked for the click,
+    and where the pointer was elsewhere and that check comes too early it clicks once more and
+    then presses the cell by its action, three presses for one."""
+    answered = [OrDoubled(check, name) if isinstance(check, SaysExactly) and check.text.startswith(name + ", ")
+                and ", уже " not in check.text else check for check in checks]
+    return [Step("Orca moves the pointer to %s" % name, ROUTE_POINTER, PointerRouted(next(ROUTES))),
+            Step("Orca clicks %s: %s" % (name, step), LEFT_CLICK, *answered)]
 
 
 def read_box(text):

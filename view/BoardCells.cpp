@@ -115,28 +115,27 @@ void TBoardCells::CursorTo(TGridPlace place) {
   Refresh();
 }
 
-// The press is answered by the first change told after it; one that changed nothing says why.
 void TBoardCells::PressCursor() {
   const TGridPlace place = CursorPlace;
-  Unanswered = place;
+  Unanswered = true;
   const TPixelBox box = CellBounds(place);
   PressAt(static_cast<std::int32_t>((box.Left + box.Right) / 2), static_cast<std::int32_t>((box.Top + box.Bottom) / 2));
-  Refresh();
-  if (std::exchange(Unanswered, std::nullopt)) Say(WhyNothing(place));
+  Answer(place);
 }
 
 void TBoardCells::MousePressed() {
   Shown = false;
   Refresh();
-  MouseUnanswered = true;
+  Unanswered = true;
 }
 
-// The press is answered by the first change told after it, also one told while a box it opened
+void TBoardCells::MousePressHandled(std::int32_t x, std::int32_t y) { Answer(PlaceUnder(x, y)); }
+
+// A press is answered by the first change told after it, also one told while a box it opened
 // was up; one on a cell that changed nothing says why.
-void TBoardCells::MousePressHandled(std::int32_t x, std::int32_t y) {
+void TBoardCells::Answer(std::optional<TGridPlace> pressed) {
   Refresh();
-  if (!std::exchange(MouseUnanswered, false)) return;
-  if (const auto place = PlaceUnder(x, y)) Say(WhyNothing(*place));
+  if (std::exchange(Unanswered, false) && pressed) Say(WhyNothing(*pressed));
 }
 
 // The cell at a point of the surface, as the game's own hit tests find it.
@@ -188,10 +187,7 @@ void TBoardCells::Refresh() {
       if (now.Shown[i] != Told.Shown[i]) changes.Cells.push_back(PlaceAt(i, now.Side));
     changes.Announcement = Announce(Told, now);
   }
-  if (!changes.Announcement.empty()) {
-    Unanswered.reset();
-    MouseUnanswered = false;
-  }
+  if (!changes.Announcement.empty()) Unanswered = false;
   Append(changes.Announcement, std::exchange(ToSay, {}));
   Told = std::move(now);
   if ((changes.Layout || changes.CursorMoved || !changes.Cells.empty() || !changes.Announcement.empty()) && OnChanges)

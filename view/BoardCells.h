@@ -59,6 +59,8 @@ private:
   TCellShown ShownAt(TGridPlace place) const;
   std::optional<TGridPlace> PlaceUnder(std::int32_t x, std::int32_t y) const;
   void PressCursor();
+  // After a press has been handled: says why, where it pressed a cell and changed nothing.
+  void Answer(std::optional<TGridPlace> pressed);
   std::string Announce(const TTold& before, const TTold& after) const;
   std::string WhyNothing(TGridPlace place) const;
   std::string Summary() const;
@@ -70,10 +72,8 @@ private:
   std::function<void(std::int32_t, std::int32_t)> PressAt;
   TGridPlace CursorPlace;
   bool Shown = false;
-  // A press of the grids' own whose effect has not been told yet.
-  std::optional<TGridPlace> Unanswered;
-  // A mouse press whose effect has not been told yet.
-  bool MouseUnanswered = false;
+  // A press, the grids' own or the mouse's, whose effect has not been told yet.
+  bool Unanswered = false;
   std::string ToSay;
   TTold Told;
 };
